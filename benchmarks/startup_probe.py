@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""Times the start of Quorvel on an X display (run by startup.sh, which starts Xvfb).
+
+For each run the program starts with a fresh home folder. Measured from the launch:
+  mapped   the start window is mapped (MapNotify of the new top-level window on the root window)
+  painted  its content is on screen: three probe points hold their final colours (the gradient's
+           bottom-left corner, the instruction box and the framed panel's border area)
+and, two seconds after it was painted, the program's resident memory (VmRSS).
+
+usage: startup_probe.py <program> <runs> <work folder>
+"""
+import ctypes
+import ctypes.util
+import os
+import select
+import shutil
+import signal
+import subprocess
+import sys
+import time
+
+x11 = ctypes.cdll.LoadLibrary(ctypes.util.find_library("X11"))
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+x11.XPending.argtypes = [ctypes.c_void_p]
+x11.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
+x11.XConnectionNumber.argtypes = [ctypes.c_void_p]
+x11.XGetImage.restype = ctypes.c_void_p
+x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                          ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+x11.XGetPixel.restype = ctypes.c_ulong
+x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+x11.XDestroyImage.argtypes = [ctypes.c_void_p]
+x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+
+
+class XErrorEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("display", ctypes.c_void_p), ("resourceid", ctypes.c_ulong),
+                ("serial", ctypes.c_ulong), ("error_code", ctypes.c_ubyte), ("request_code", ctypes.c_ubyte),
+                ("minor_code", ctypes.c_ubyte)]
+
+
+# A window can go away between two requests; such errors must not end the probe.
+ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.POINTER(XErrorEvent))(lambda d, e: 0)
+x11.XSetErrorHandler(ERROR_HANDLER)
+
+
+class XMapEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("event", ctypes.c_ulong), ("window", ctypes.c_ulong),
+                ("override_redirect", ctypes.c_int)]
+
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("class_", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+                ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+                ("save_under", ctypes.c_int), ("colormaps", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+x11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(XWindowAttributes)]
+
+MAP_NOTIFY = 19
+SUBSTRUCTURE_NOTIFY_MASK = 1 << 19
+Z_PIXMAP = 2
+ALL_PLANES = 0xFFFFFFFF
+CLIENT_HEIGHT = 533     # the start window's client area below its menu bar
+TIMEOUT = 20.0
+
+
+def pixel(display, window, x, y):
+    image = x11.XGetImage(display, window, x, y, 1, 1, ALL_PLANES, Z_PIXMAP)
+    if not image:
+        return None
+    value = x11.XGetPixel(image, 0, 0)
+    x11.XDestroyImage(image)
+    return (value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF
+
+
+def near(rgb, expected, tolerance=24):
+    return rgb is not None and all(abs(a - b) <= tolerance for a, b in zip(rgb, expected))
+
+
+def painted(display, window, width, height):
+    """The final frame is there: the probes hold the colours of the default look of a first start
+    (background white-blue-navy, vertical), which the program paints in one go."""
+    client_top = height - CLIENT_HEIGHT
+    panel3 = (width // 2 - 244, client_top + (CLIENT_HEIGHT - 383) // 2)  # the framed panel's top left
+    gradient_bottom = pixel(display, window, 3, height - 3)
+    instruction_box = pixel(display, window, panel3[0] + 12, panel3[1] + 300 + 37)
+    panel_border = pixel(display, window, panel3[0] + 4, panel3[1] + 200)
+    return (near(gradient_bottom, (0x00, 0x00, 0x80)) and near(instruction_box, (0xFF, 0xFF, 0xDC))
+            and near(panel_border, (0xC0, 0xC0, 0xC0)))
+
+
+def resident_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def one_run(program, home):
+    display = x11.XOpenDisplay(None)
+    if not display:
+        sys.exit("cannot open the display " + os.environ.get("DISPLAY", "(unset)"))
+    root = x11.XDefaultRootWindow(display)
+    x11.XSelectInput(display, root, SUBSTRUCTURE_NOTIFY_MASK)
+    x11.XSync(display, 0)
+    environment = dict(os.environ, HOME=home, XDG_DATA_HOME=home + "/.local/share",
+                       XDG_CONFIG_HOME=home + "/.config", XDG_CACHE_HOME=home + "/.cache",
+                       XDG_RUNTIME_DIR=home + "/runtime", QT_QPA_PLATFORM="xcb")
+    os.makedirs(home + "/runtime", mode=0o700)
+
+    start = time.perf_counter()
+    process = subprocess.Popen([program], env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        window, mapped = None, None
+        event = (ctypes.c_long * 24)()
+        connection = x11.XConnectionNumber(display)
+        while window is None:
+            if time.perf_counter() - start > TIMEOUT:
+                sys.exit("the start window was not mapped")
+            if not x11.XPending(display):
+                select.select([connection], [], [], 0.05)
+                continue
+            x11.XNextEvent(display, ctypes.byref(event))
+            if event[0] & 0xFFFFFFFF == MAP_NOTIFY:
+                candidate = ctypes.cast(event, ctypes.POINTER(XMapEvent)).contents.window
+                attributes = XWindowAttributes()
+                if x11.XGetWindowAttributes(display, candidate, ctypes.byref(attributes)) \
+                        and attributes.height >= CLIENT_HEIGHT and not attributes.override_redirect:
+                    window, mapped = candidate, time.perf_counter()
+                    width, height = attributes.width, attributes.height
+        while not painted(display, window, width, height):
+            if time.perf_counter() - start > TIMEOUT:
+                sys.exit("the start window was not painted as expected")
+            time.sleep(0.0005)
+        shown = time.perf_counter()
+        time.sleep(2.0)
+        memory = resident_kib(process.pid)
+    finally:
+        process.send_signal(signal.SIGTERM)
+        process.wait()
+        x11.XCloseDisplay(display)
+    return (mapped - start) * 1000, (shown - start) * 1000, memory / 1024
+
+
+def main():
+    program, runs, work = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+    results = []
+    print(f"{'run':>4} {'mapped ms':>10} {'painted ms':>11} {'VmRSS MB':>9}")
+    for run in range(1, runs + 1):
+        home = os.path.join(work, f"home{run}")
+        mapped, shown, memory = one_run(program, home)
+        shutil.rmtree(home, ignore_errors=True)
+        results.append((mapped, shown, memory))
+        print(f"{run:>4} {mapped:>10.1f} {shown:>11.1f} {memory:>9.1f}", flush=True)
+    count = len(results)
+    averages = [sum(r[i] for r in results) / count for i in range(3)]
+    print(f"{'mean':>4} {averages[0]:>10.1f} {averages[1]:>11.1f} {averages[2]:>9.1f}")
+    print(f"targets: painted within 80 ms, under 45 MB")
+
+
+if __name__ == "__main__":
+    main()
