@@ -68,6 +68,12 @@ void DrillSession::setGaugeColor(ColorValue color)
     m_display.gaugeColor = color;
 }
 
+void DrillSession::setSoundOn(bool on)
+{
+    Step step(*this);
+    m_display.soundOn = on;
+}
+
 void DrillSession::refreshNow()
 {
     m_display.thinkingTime = m_thinkingTime.value();

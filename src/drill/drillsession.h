@@ -91,6 +91,8 @@ public:
     void focusAfterDialog();
     // The screen colours dialog's gauge colour; the next operation takes Couleur again.
     void setGaugeColor(ColorValue color);
+    // The sound options' loudspeaker picture, shown at once; the next operation follows Bouton again.
+    void setSoundOn(bool on);
 
     // Timers firing.
     void thinkingTimeOut();

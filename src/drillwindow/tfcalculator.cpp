@@ -52,8 +52,6 @@ void TFCalculator::buildControls()
     setCalculatorColor(m_look.calculator);
     showTopBarColours();
     setSoundButtonEnabled(m_look.soundButtonEnabled);
-    if (m_look.soundButtonOn)
-        setSoundButtonOn(*m_look.soundButtonOn);
     render(m_session->display());
     arrangeControls();
 }
@@ -248,9 +246,8 @@ void TFCalculator::setSoundButtonEnabled(bool enabled)
 
 void TFCalculator::setSoundButtonOn(bool on)
 {
-    m_look.soundButtonOn = on;
-    if (controlsBuilt())
-        m_ui->BitBtn8->setIcon(on ? m_ui->soundOn : m_ui->soundOff);
+    // Through the engine's display, which every later refresh draws again.
+    m_session->setSoundOn(on);
 }
 
 int TFCalculator::operationIndex() const

@@ -71,7 +71,6 @@ private:
         std::optional<ColorValue> topBarRight; // Panel17 and Panel18
         ColorValue calculator = 0;             // Panel13
         bool soundButtonEnabled = true;        // BitBtn8
-        std::optional<bool> soundButtonOn;     // BitBtn8's loudspeaker
     };
 
     void buildControls() override;
