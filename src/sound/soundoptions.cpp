@@ -35,14 +35,34 @@ void SoundOptions::setItem(int n, const QString &title)
     refresh();
 }
 
+void SoundOptions::FormCreate()
+{
+    try {
+        m_context.SequenceTitles = SoundFiles::LoadTitles(m_context.folders());
+    } catch (const AppError &) {
+        return; // the built-in titles stay; the activation step reports the file when the dialog opens
+    }
+    m_display.items = m_context.SequenceTitles;
+    refresh();
+}
+
 void SoundOptions::FormActivate()
 {
     m_context.SequenceTitles = SoundFiles::LoadTitles(m_context.folders());
     m_display.items = m_context.SequenceTitles;
     refresh();
-    setSelection(m_context.Bouton());
+    if (m_display.selection != m_context.Bouton())
+        setSelection(m_context.Bouton());
+    else if (!m_checked)
+        RadioGroup1Click(); // its check failed before this opening (at start-up, say): try it again
     showSelectionState();
     refresh();
+}
+
+void SoundOptions::selectedItemClicked()
+{
+    if (!m_checked)
+        RadioGroup1Click();
 }
 
 void SoundOptions::showSelectionState()
@@ -57,6 +77,7 @@ void SoundOptions::showSelectionState()
 void SoundOptions::RadioGroup1Click()
 {
     const int n = m_display.selection;
+    m_checked = n == 0;
     if (n == 0) {
         m_display.listenEnabled = false;
         m_display.editEnabled = false;
@@ -88,6 +109,7 @@ void SoundOptions::RadioGroup1Click()
     m_display.editEnabled = true;
     m_display.okEnabled = true;
     m_display.noticeVisible = false;
+    m_checked = true;
     refresh();
 }
 

@@ -43,8 +43,14 @@ public:
 
     // Sets the list's selection; a real change runs the selection step.
     void setSelection(int n);
+    // The create step: the titles of SoundStr.txt, so that a message names a sequence as the list
+    // shows it even before the dialog is first opened.
+    void FormCreate();
     void FormActivate();
     void RadioGroup1Click(); // the selection step
+    // A click on the item already selected: the selection step runs again when it failed for that
+    // item, so OK is never left disabled on the selection the list shows.
+    void selectedItemClicked();
     void BitBtn8Click();     // Listen
     void BitBtn3Click();     // Edit
     void BitBtn1Click();     // the OK step, without closing the dialog
@@ -60,4 +66,5 @@ private:
     SoundContext &m_context;
     SoundOptionsView *m_view = nullptr;
     SoundOptionsDisplay m_display;
+    bool m_checked = true; // the selection step ended for the item selected (silence needs none)
 };

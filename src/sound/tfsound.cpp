@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QScreen>
 
+#include <utility>
+
 TFSound::TFSound(ProgramState &state, SoundService &sound, QWidget *parent)
     : LazyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state),
       m_options(sound.options()), m_texts(Captions::designTime(CaptionSections::FSound))
@@ -26,7 +28,10 @@ TFSound::TFSound(ProgramState &state, SoundService &sound, QWidget *parent)
     // The controls wait for the first opening: the steps that run before it (the selection set
     // by the start window, the OK step run by the drill window) change SoundOptions' display,
     // which the controls show when they are made.
-    step([this] { LoadCaptions(); }); // the create step
+    step([this] { // the create step
+        LoadCaptions();
+        m_options.FormCreate();
+    });
 }
 
 void TFSound::buildControls()
@@ -56,7 +61,6 @@ void TFSound::buildControls()
     BitBtn8 = button("BitBtn8", {262, 16, 201, 29});
     BitBtn3 = button("BitBtn3", {262, 56, 201, 29});
     BitBtn1 = button("BitBtn1", {177, 118, 65, 29});
-    BitBtn1->setText(QCoreApplication::translate("QPlatformTheme", "OK"));
     BitBtn1->setDefault(true);
     BitBtn8->setIcon(UserInterface::pictureIcon(folders, QStringLiteral("note")));
     BitBtn3->setIcon(UserInterface::pictureIcon(folders, QStringLiteral("shapes")));
@@ -80,6 +84,13 @@ void TFSound::buildControls()
     connect(m_choices, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
         if (checked)
             step([this, id] { m_options.setSelection(id); });
+    });
+    // A click that changes nothing: pressed comes before the click checks the item.
+    connect(m_choices, &QButtonGroup::idPressed, this,
+            [this](int id) { m_pressedSelected = m_items[size_t(id)]->isChecked(); });
+    connect(m_choices, &QButtonGroup::idClicked, this, [this] {
+        if (std::exchange(m_pressedSelected, false))
+            step([this] { m_options.selectedItemClicked(); });
     });
     connect(BitBtn8, &QPushButton::clicked, this, [this] { step([this] { m_options.BitBtn8Click(); }); });
     connect(BitBtn3, &QPushButton::clicked, this, [this] { step([this] { m_options.BitBtn3Click(); }); });
@@ -117,6 +128,7 @@ void TFSound::applyCaptions()
     BitBtn8->setText(m_texts.text(u"vListenCaptionBtn"));
     BitBtn3->setText(m_texts.text(u"vEditCaptionBtn"));
     Label1->setText(m_texts.text(u"vNoSoundCaptionLbl"));
+    BitBtn1->setText(QCoreApplication::translate("QPlatformTheme", "OK")); // Qt's own, in the current language
 }
 
 int TFSound::exec()

@@ -53,6 +53,7 @@ private:
     QGroupBox *RadioGroup1 = nullptr; // the sequences: silence and the five titles
     QButtonGroup *m_choices = nullptr;
     std::array<QRadioButton *, 6> m_items{};
+    bool m_pressedSelected = false; // the item pressed was already the selected one
     QPushButton *BitBtn8 = nullptr; // Listen
     QPushButton *BitBtn3 = nullptr; // Edit
     QPushButton *BitBtn1 = nullptr; // OK

@@ -188,6 +188,38 @@ TEST_F(SoundSteps, SelectionOfAnUnreadableSequenceStopsWithButtonsDisabled)
     EXPECT_EQ(Bouton(), 1);
 }
 
+// OK follows the selection the list shows: a check that failed is run again when the dialog next
+// opens on it, or when its item is clicked again, and not while it stays failed.
+TEST_F(SoundSteps, AFailedCheckRunsAgainAtTheNextOpeningOrAClickOnItsItem)
+{
+    QFile::remove(sequencePath(1)); // the start window's selection fails on Bouton 1
+    EXPECT_THROW(options().setSelection(1), AppError);
+    ASSERT_FALSE(view.shown.last().okEnabled);
+
+    EXPECT_THROW(options().FormActivate(), AppError); // still unreadable: tried, and OK stays off
+    EXPECT_FALSE(view.shown.last().okEnabled);
+    putSequence(1, QStringList(8, defaultWav()));
+    options().FormActivate();
+    EXPECT_EQ(view.shown.last().selection, 1);
+    EXPECT_TRUE(view.shown.last().okEnabled && view.shown.last().listenEnabled);
+
+    QFile::remove(sequencePath(2));
+    EXPECT_THROW(options().setSelection(2), AppError);
+    putSequence(2, QStringList(8, defaultWav()));
+    options().selectedItemClicked();
+    EXPECT_TRUE(view.shown.last().okEnabled);
+    EXPECT_EQ(Bouton(), 2);
+
+    // A check that ended well is not run again by either.
+    const qsizetype shownBefore = view.shown.size();
+    QFile::remove(sequencePath(2));
+    options().selectedItemClicked();
+    options().FormActivate();
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_TRUE(view.shown.last().okEnabled);
+    EXPECT_TRUE(progressOf(view.shown.mid(shownBefore)).isEmpty()); // no check ran
+}
+
 TEST_F(SoundSteps, ListenPlaysTheWholeSequenceAndReportsFailuresOnce)
 {
     Bouton() = 2;

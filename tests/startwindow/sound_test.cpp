@@ -57,6 +57,57 @@ TEST_F(StartProgram, SilenceChosenInTheSoundOptionsDialogDuringADrill)
     EXPECT_EQ(sound.played.size(), 2); // the welcome and start sounds, then silence
 }
 
+// Silence, then a sequence, chosen during a drill: the loudspeaker shows it as the dialog closes.
+TEST_F(StartProgram, TheSoundButtonsPictureFollowsTheSoundOptionsAtOnce)
+{
+    install();
+    putUser("sys/choices.txt", "7\r\n");
+    start();
+    const auto picture = [this](const char *name) {
+        return UserInterface::pictureIcon(state().folders, QLatin1String(name)).pixmap(16).toImage();
+    };
+    QList<QImage> shown;
+    whenModal([&](QWidget *drill) {
+        auto *soundButton = drill->findChild<QPushButton *>("BitBtn8");
+        auto *answer = drill->findChild<QLineEdit *>("Ans");
+        for (const char *item : {"RadioGroup1Item0", "RadioGroup1Item2"}) {
+            whenModal([item](QWidget *options) {
+                options->findChild<QRadioButton *>(item)->click();
+                QTest::mouseClick(options->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+            });
+            QTest::mouseClick(soundButton, Qt::LeftButton);
+            shown.append(soundButton->icon().pixmap(16).toImage());
+            // An answer, and the next operation, in between.
+            const int operations = program->drillWindow().session().state().OpCount;
+            QTest::keyClicks(answer, "999");
+            QTest::keyClick(answer, Qt::Key_Return);
+            QTRY_VERIFY(program->drillWindow().session().state().OpCount > operations);
+            shown.append(soundButton->icon().pixmap(16).toImage());
+        }
+        QTest::mouseClick(drill->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+    });
+    click("BitBtn2");
+    ASSERT_EQ(shown.size(), 4);
+    EXPECT_EQ(shown.at(0), picture("speaker-off"));
+    EXPECT_EQ(shown.at(1), picture("speaker-off"));
+    EXPECT_EQ(shown.at(2), picture("speaker-on"));
+    EXPECT_EQ(shown.at(3), picture("speaker-on"));
+    EXPECT_EQ(state().settings.Bouton, 2);
+}
+
+// The titles are read when the sound options dialog is created: a start-up message names the
+// sequence as its list does, though the dialog was never opened.
+TEST_F(StartProgram, StartUpMessagesNameTheSequenceByItsTitle)
+{
+    install();
+    putUser("sys/SoundStr.txt", "Silence...\r\nBells\r\nB\r\nC\r\nD\r\nE\r\n");
+    putUser("sys/Sound1.txt", ""); // no welcome sound: the sequence is reset, and the user told
+    start();
+    EXPECT_EQ(program->sound().context().title(1), "Bells");
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.first().contains("\"Bells\"")) << qPrintable(messages.first());
+}
+
 TEST_F(StartProgram, NoAudioDeviceSwitchesSoundOffAtStartUp)
 {
     install();
