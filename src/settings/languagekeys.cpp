@@ -109,6 +109,9 @@ const CaptionKey kFAudio[] = {
     {"vAssociateCaptionBtn", "Associer"},
     {"vCancelCaptionBtn", "Cancel"},
     {"vChangedMessageDlg"},
+    {"vUnstorableNameMsg", "Ce son ne peut pas être choisi : le nom de son fichier ou d'un de ses dossiers contient des "
+                           "lettres qu'une séquence son ne peut pas enregistrer (%1). Copie le son dans un dossier, et sous "
+                           "un nom de fichier, qui n'utilisent que des lettres d'Europe occidentale."},
 };
 
 const CaptionKey kAfterRecordDlg[] = {

@@ -115,6 +115,13 @@ QString MakeSoundEntry(const QString &filePath, const QString &volumeRoot, const
     return QDir::toNativeSeparators(filePath);
 }
 
+bool canStoreEntry(const QString &entry)
+{
+    if (entry.contains(u'\r') || entry.contains(u'\n'))
+        return false;
+    return TextFile::decode(TextFile::encode(entry)) == entry;
+}
+
 QString defaultEntry(const DataFolders &folders)
 {
     return folders.program + QStringLiteral("default.wav");

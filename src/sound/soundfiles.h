@@ -44,6 +44,9 @@ QString ResolveSoundEntry(const QString &entry, const DataFolders &folders);
 // ("/" or a mount point). When the volume root followed by the file's first folder is the
 // program folder, the entry is "appdir\" + the rest of the path; otherwise the native full path.
 QString MakeSoundEntry(const QString &filePath, const QString &volumeRoot, const QString &programFolder);
+// False when a sequence file would not give the entry back as it is: a character that Windows-1252
+// cannot hold (it is written as "?"), or a line end.
+bool canStoreEntry(const QString &entry);
 
 // The program folder's default.wav: what a repair puts in place of an unplayable entry.
 QString defaultEntry(const DataFolders &folders);

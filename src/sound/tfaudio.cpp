@@ -120,7 +120,7 @@ void TFAudio::buildMainArea()
     BitBtn1 = new QPushButton(this);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(110, 238, 200, 28);
-    BitBtn2 = new QPushButton(QCoreApplication::translate("QPlatformTheme", "OK"), this);
+    BitBtn2 = new QPushButton(this);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(334, 398, 75, 29);
     BitBtn2->setDefault(true);
@@ -152,6 +152,7 @@ void TFAudio::applyCaptions()
     Label7->setText(m_texts.text(u"vSoundFilesLbl"));
     BitBtn4->setText(m_texts.text(u"vAssociateCaptionBtn"));
     BitBtn3->setText(m_texts.text(u"vCancelCaptionBtn"));
+    BitBtn2->setText(QCoreApplication::translate("QPlatformTheme", "OK")); // Qt's own, in the current language
     for (size_t i = 0; i < m_eventItems.size(); ++i)
         m_eventItems[i]->setText(eventName(int(i)));
 }
@@ -262,8 +263,14 @@ void TFAudio::BitBtn4Click()
     const QString file = selectedFile();
     if (file.isEmpty())
         return;
-    m_changed = true;
     const QString entry = SoundFiles::MakeSoundEntry(file, driveRoot(), m_state.folders.program);
+    if (!SoundFiles::canStoreEntry(entry)) {
+        // Written as "?" it would name no file, and the check at the next start would replace it.
+        QString refusal = m_texts.text(u"vUnstorableNameMsg");
+        refusal = refusal.contains(QLatin1String("%1")) ? refusal.arg(file) : (refusal + QLatin1Char(' ') + file).trimmed();
+        throw AppError(refusal);
+    }
+    m_changed = true;
     const int k = selectedEvent();
     // A sequence file shorter than eight lines gets default sounds up to this event.
     while (m_context.CurrentSequence.size() <= k)
@@ -274,6 +281,9 @@ void TFAudio::BitBtn4Click()
 
 void TFAudio::BitBtn2Click()
 {
+    // Enter takes OK with the focus still in the title field: the title step runs first.
+    if (Edit1->text() != sequenceTitle())
+        Edit1Exit();
     if (m_changed) {
         const QString question = QStringLiteral("\"%1\" ").arg(sequenceTitle()) + m_texts.text(u"vChangedMessageDlg");
         if (m_confirm(question))

@@ -33,7 +33,6 @@ void TFAudio::buildBrowser()
     Label1 = new QLabel(GroupBox3);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 46, 185, 30);
-    Label1->setWordWrap(true);
     DirectoryListBox1 = new QTreeWidget(GroupBox3);
     DirectoryListBox1->setObjectName(QStringLiteral("DirectoryListBox1"));
     DirectoryListBox1->setGeometry(8, 78, 185, 150);
@@ -136,7 +135,11 @@ void TFAudio::setFolder(const QString &folder)
         }
         DriveComboBox1->setCurrentIndex(index);
     }
-    Label1->setText(QDir::toNativeSeparators(path));
+    // One line, shortened in the middle to keep the volume and the folder's own name in sight.
+    const QString shown = QDir::toNativeSeparators(path);
+    Label1->setText(Label1->fontMetrics().elidedText(shown, Qt::ElideMiddle, Label1->contentsRect().width()));
+    Label1->setToolTip(shown);
+    Label1->setAccessibleName(shown);
     fillFolderTree();
     fillFileList();
     selectFirstFile();

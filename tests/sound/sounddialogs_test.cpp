@@ -153,6 +153,33 @@ TEST_F(SoundDialogs, SoundOptionsDialogChoosesSilence)
     EXPECT_TRUE(messages.isEmpty());
 }
 
+// After a check that failed, OK follows the item the list shows: clicking it again checks it again.
+TEST_F(SoundDialogs, ClickingTheSelectedSequenceAgainRetriesItsFailedCheck)
+{
+    QFile::remove(userFile("Sound3.txt"));
+    TFSound dialog(state, *sound);
+    EXPECT_EQ(sound->context().title(1), "Chimes"); // read at creation
+    whenModal([&](QWidget *window) {
+        auto *item3 = child<QRadioButton>(window, "RadioGroup1Item3");
+        auto *ok = child<QPushButton>(window, "BitBtn1");
+        item3->click();
+        EXPECT_EQ(messages.size(), 1);
+        EXPECT_FALSE(ok->isEnabled());
+        item3->click(); // still missing: told again
+        EXPECT_EQ(messages.size(), 2);
+        TempFolders::put(temp.folders().user, "sys/Sound3.txt", sequenceBytes());
+        item3->click();
+        EXPECT_TRUE(item3->isChecked());
+        EXPECT_TRUE(ok->isEnabled());
+        EXPECT_EQ(messages.size(), 2);
+        if (!ok->isEnabled())
+            child<QRadioButton>(window, "RadioGroup1Item0")->click(); // a way out for a failing test
+        ok->click();
+    });
+    dialog.exec();
+    EXPECT_EQ(state.settings.Bouton, 3);
+}
+
 TEST_F(SoundDialogs, EditorAssociatesRenamesAndAsksBeforeSaving)
 {
     sound->options().FormActivate(); // the sound options dialog, open on sequence 2
@@ -247,6 +274,113 @@ TEST_F(SoundDialogs, EditorAssociatesRenamesAndAsksBeforeSaving)
     ASSERT_EQ(saved.size(), 8);
     EXPECT_EQ(saved.at(7), soundFolder + "/a.mp3");
     EXPECT_EQ(saved.at(4), temp.folders().program + "default.wav"); // reloaded from the file at activation
+}
+
+// Enter presses OK with the focus still in the title field.
+TEST_F(SoundDialogs, EditorKeepsATitleConfirmedWithEnter)
+{
+    sound->options().FormActivate(); // the sound options dialog, open on sequence 2
+    TFAudio editor(state, *sound);
+    int questions = 0;
+    editor.setConfirm([&](const QString &) { return ++questions, false; });
+    whenModal([&](QWidget *window) {
+        QApplication::setActiveWindow(window);
+        auto *title = child<QLineEdit>(window, "Edit1");
+        title->setFocus();
+        title->selectAll();
+        QTest::keyClicks(title, "Bells");
+        QTest::keyClick(title, Qt::Key_Return);
+    });
+    editor.exec();
+    EXPECT_FALSE(editor.isVisible());
+    EXPECT_EQ(questions, 0); // no file was associated
+    EXPECT_EQ(fileBytes(userFile("SoundStr.txt")), "Silence...\r\nChimes\r\nBells\r\nC\r\nD\r\nE\r\n");
+    EXPECT_EQ(sound->options().display().items.at(2), "Bells");
+}
+
+namespace {
+
+// Opens the browser and walks down from its first folder through 'folders', clicking each.
+void browseTo(QWidget *window, const QStringList &folders)
+{
+    child<QPushButton>(window, "BitBtn1")->click();
+    auto *tree = child<QTreeWidget>(window, "DirectoryListBox1");
+    for (const QString &name : folders) {
+        const QList<QTreeWidgetItem *> found = tree->findItems(name, Qt::MatchExactly | Qt::MatchRecursive);
+        ASSERT_EQ(found.size(), 1) << qPrintable(name);
+        tree->scrollToItem(found.first());
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(found.first()).center());
+    }
+}
+
+} // namespace
+
+// A sequence file holds Windows-1252 text: a file it could not name again is refused at once.
+TEST_F(SoundDialogs, EditorRefusesAFileWhoseNameASequenceCannotHold)
+{
+    struct Case
+    {
+        const char *folder, *file;
+        bool refused;
+    } cases[] = {
+        {"Dźwięki", "a.wav", true},
+        {"Музыка", "песня.mp3", true},
+        {"音乐", "a.wav", true},
+        {"Chansons d'été", "Größe.wav", false},
+    };
+    sound->options().FormActivate();
+    TFAudio editor(state, *sound);
+    editor.setConfirm([](const QString &) { return true; });
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.folder);
+        const QString folder = QString::fromUtf8(c.folder);
+        const QString file = temp.folders().shared + "sound/" + folder + '/' + QString::fromUtf8(c.file);
+        TempFolders::put(temp.folders().shared, "sound/" + folder + '/' + QString::fromUtf8(c.file), "x");
+        messages.clear();
+        QString shownPath;
+        whenModal([&](QWidget *window) {
+            child<QRadioButton>(window, "RadioGroup1Item3")->click();
+            browseTo(window, {folder});
+            child<QListWidget>(window, "FileListBox1")->setCurrentRow(0);
+            child<QPushButton>(window, "BitBtn4")->click();
+            shownPath = child<QLabel>(window, "Label3")->text();
+            child<QPushButton>(window, "BitBtn2")->click();
+        });
+        editor.exec();
+        const QStringList saved = SoundFiles::LoadSequence(temp.folders(), 2);
+        ASSERT_EQ(saved.size(), 8);
+        if (c.refused) {
+            ASSERT_EQ(messages.size(), 1);
+            EXPECT_EQ(messages.first(), text(CaptionSections::FAudio, u"vUnstorableNameMsg").arg(file));
+            EXPECT_EQ(shownPath, temp.folders().program + "default.wav");
+            EXPECT_EQ(saved.at(3), temp.folders().program + "default.wav");
+        } else {
+            EXPECT_TRUE(messages.isEmpty()) << qPrintable(messages.join('\n'));
+            EXPECT_EQ(shownPath, file);
+            EXPECT_EQ(saved.at(3), file);
+        }
+    }
+}
+
+// The current folder's path takes one line of its box, shortened in the middle, whole in its tooltip.
+TEST_F(SoundDialogs, BrowserShortensALongFolderPath)
+{
+    const QStringList folders = {"a rather long folder name", "another long folder name", "and a third level"};
+    TempFolders::put(temp.folders().shared, "sound/" + folders.join('/') + "/a.wav", "x");
+    sound->options().FormActivate();
+    TFAudio editor(state, *sound);
+    whenModal([&](QWidget *window) {
+        browseTo(window, folders);
+        auto *path = child<QLabel>(window, "Label1");
+        const QString whole = QDir::toNativeSeparators(temp.folders().shared + "sound/" + folders.join('/'));
+        EXPECT_EQ(path->toolTip(), whole);
+        EXPECT_NE(path->text(), whole);
+        EXPECT_TRUE(path->text().endsWith("third level"));
+        EXPECT_LE(path->fontMetrics().horizontalAdvance(path->text()), path->contentsRect().width());
+        EXPECT_LE(path->fontMetrics().height(), path->contentsRect().height());
+        child<QPushButton>(window, "BitBtn2")->click();
+    });
+    editor.exec();
 }
 
 TEST_F(SoundDialogs, EditorWithoutEventNamesKeepsTheBuiltInNames)

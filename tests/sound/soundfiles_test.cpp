@@ -77,6 +77,28 @@ TEST(MakeSoundEntry, TableOfChoices)
     }
 }
 
+TEST(MakeSoundEntry, OnlyWhatASequenceFileGivesBackCanBeStored)
+{
+    struct Case
+    {
+        const char *entry;
+        bool storable;
+    } cases[] = {
+        {"appdir\\sound\\a.wav", true},
+        {"/home/anne/Musique/Chansons d'été/Größe €.mp3", true}, // all in Windows-1252
+        {"/home/anna/Dźwięki/a.wav", false},
+        {"/home/ivan/Музыка/a.wav", false},
+        {"/home/mei/音乐/a.wav", false},
+        {"/home/a/ðµ.wav", false}, // beyond the BMP
+        {"/home/a/two\nlines.wav", false},
+        {"/home/a/return\r.wav", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(canStoreEntry(QString::fromUtf8(c.entry)), c.storable);
+    }
+}
+
 TEST(SequenceFiles, RoundTripByteForByte)
 {
     TempFolders temp;
