@@ -34,6 +34,7 @@ MainBlock::MainBlock(StartEnvironment environment) : m_sound(m_state, environmen
     UserInterface::showLabelsAsPlainText();
 
     m_start = std::make_unique<TFStart>(m_state, m_sound, std::move(environment));
+    m_qtTexts.use(m_state.settings.Language); // the language is known once the start window's create step ran
     m_drill = std::make_unique<TFCalculator>(m_state, m_sound, m_start->windowTitle());
     m_print = std::make_unique<TPrintDlg>(m_state, m_start.get());
     m_record = std::make_unique<TRecordDlg>(m_state, m_drill->session(), m_drill.get());
@@ -111,6 +112,7 @@ MainBlock::MainBlock(StartEnvironment environment) : m_sound(m_state, environmen
         [this] { m_colours->LoadCaptions(); },
         [this] { m_background->LoadCaptions(); },
         progressCaptions,
+        [this] { m_qtTexts.use(m_state.settings.Language); },
     };
     m_start->setLinks(std::move(links));
 }

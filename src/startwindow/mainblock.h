@@ -1,6 +1,7 @@
 #pragma once
 
 #include "programstate.h"
+#include "qttranslations.h"
 #include "soundservice.h"
 #include "startenvironment.h"
 
@@ -54,6 +55,7 @@ public:
 private:
     ProgramState m_state;
     SoundService m_sound;
+    QtTranslations m_qtTexts; // Qt's own dialog texts, in the current language
     std::unique_ptr<AnswerHistory> m_history; // outlives the drill window, which reports to it
     std::unique_ptr<TFStart> m_start;
     std::unique_ptr<TFCalculator> m_drill;

@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QRadioButton>
 
 namespace {
@@ -101,6 +102,26 @@ TEST_F(StartProgram, ALanguageSwitchUpdatesTheWindowsAtOnceAndTheDialogsWhenShow
 
     click("BitBtn1");
     EXPECT_TRUE(userFile("sys/multable.ini").startsWith("[GLOBAL]\r\nLanguage=fr\r\n"));
+}
+
+// Qt's own dialog texts, such as the Yes and No of the sequence editor's question, speak the
+// program's language and follow its switch.
+TEST_F(StartProgram, QtsOwnButtonsSpeakTheCurrentLanguage)
+{
+    install({"en", "fr", "de"});
+    putUser("sys/multable.ini", "[GLOBAL]\r\nLanguage=de\r\n");
+    start();
+    const auto yesAndNo = [] {
+        QMessageBox question(QMessageBox::Question, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        return question.button(QMessageBox::Yes)->text() + '/' + question.button(QMessageBox::No)->text();
+    };
+    EXPECT_EQ(yesAndNo(), "&Ja/&Nein");
+    menuItem("En")->trigger();
+    EXPECT_EQ(yesAndNo(), "&Yes/&No");
+    menuItem("Fr")->trigger();
+    EXPECT_EQ(yesAndNo(), "&Oui/&Non");
+    program.reset();
+    EXPECT_EQ(yesAndNo(), "&Yes/&No"); // nothing is left installed
 }
 
 // A language file is input: markup in it is shown as it stands, in every label of the window.
