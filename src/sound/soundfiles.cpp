@@ -71,6 +71,19 @@ QStringList LoadTitles(const DataFolders &folders)
     return loadUserLines(folders, QStringLiteral("sys\\SoundStr.txt"));
 }
 
+QStringList LoadFirstTitles(const DataFolders &folders)
+{
+    const QString path = userPath(folders, QStringLiteral("sys\\SoundStr.txt"));
+    if (QFileInfo(path).size() > kLargestTextFile)
+        throw AppError::cannotOpen(path); // a line could be that long
+    TextFile::LineReader reader(path);
+    QStringList titles;
+    QString line;
+    while (titles.size() <= kSequenceCount && reader.next(line))
+        titles.append(line);
+    return titles;
+}
+
 void SaveTitles(const DataFolders &folders, const QStringList &titles)
 {
     saveUserLines(folders, QStringLiteral("sys\\SoundStr.txt"), titles);

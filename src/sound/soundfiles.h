@@ -31,6 +31,8 @@ void saveUserLines(const DataFolders &folders, const QString &relative, const QS
 // The six titles: silence, then sequences 1 to 5 ("sys\SoundStr.txt").
 QStringList builtinTitles();
 QStringList LoadTitles(const DataFolders &folders);
+// The first six lines only, so that a file of any length costs the same.
+QStringList LoadFirstTitles(const DataFolders &folders);
 void SaveTitles(const DataFolders &folders, const QStringList &titles);
 
 // The eight event names of a language ("sys\<code>-soundevents.txt" in the shared data folder).

@@ -38,7 +38,7 @@ void SoundOptions::setItem(int n, const QString &title)
 void SoundOptions::FormCreate()
 {
     try {
-        m_context.SequenceTitles = SoundFiles::LoadTitles(m_context.folders());
+        m_context.SequenceTitles = SoundFiles::LoadFirstTitles(m_context.folders());
     } catch (const AppError &) {
         return; // the built-in titles stay; the activation step reports the file when the dialog opens
     }

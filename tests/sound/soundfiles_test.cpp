@@ -191,6 +191,17 @@ TEST(SequenceFiles, TitlesAndEventNames)
     titles[2] = "Fanfare";
     SaveTitles(folders, titles);
     EXPECT_EQ(LoadTitles(folders), titles);
+    EXPECT_EQ(LoadFirstTitles(folders), titles);
+
+    // The first six lines of a file of any length; fewer when the file has fewer.
+    TempFolders::put(folders.user, "sys/SoundStr.txt", "S\r\nA\r\n\r\nC\r\nD\r\nE\r\nbeyond\r\n" + QByteArray("x\r\n").repeated(200000));
+    EXPECT_EQ(LoadFirstTitles(folders), QStringList({"S", "A", "", "C", "D", "E"}));
+    TempFolders::put(folders.user, "sys/SoundStr.txt", "S\r\nB\xe9" "b\xe9");
+    EXPECT_EQ(LoadFirstTitles(folders), QStringList({"S", "Bébé"}));
+    TempFolders::put(folders.user, "sys/SoundStr.txt", QByteArray(5 * 1024 * 1024, 'x')); // over the cap
+    EXPECT_THROW(LoadFirstTitles(folders), AppError);
+    QFile::remove(folders.user + "sys/SoundStr.txt");
+    EXPECT_THROW(LoadFirstTitles(folders), AppError);
 
     TempFolders::put(folders.shared, "sys/nl-soundevents.txt", "\xe9\xe9n (1)\r\ntwee (2)\r\n");
     EXPECT_EQ(LoadEventNames(folders, "nl"), QStringList({"één (1)", "twee (2)"}));
