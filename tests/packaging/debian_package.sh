@@ -3,6 +3,7 @@
 # fields and its file list, then unpacks it into a temporary folder (dpkg-deb -x) and runs the
 # unpacked program: without a display --version, --help, a bad option and a worksheet, which
 # needs the data files at their packaged places; then under Xvfb until its start window shows.
+# Lintian judges the package: no error and no warning, and an override only with its reason.
 #   debian_package.sh <source folder> <build folder> <app id> <project version>
 set -euo pipefail
 
@@ -10,7 +11,7 @@ source=$(cd "$1" && pwd)
 build=$(cd "$2" && pwd)
 id=$3
 version=$4
-for tool in cpack dpkg-deb dpkg-shlibdeps objdump Xvfb xdotool; do
+for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog objdump lintian Xvfb xdotool; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup test installs it)" >&2; exit 1; }
 done
 
@@ -79,6 +80,36 @@ for file in ./usr/lib/quorvel/default.wav ./usr/share/applications/$id.desktop .
 done
 [ "$(grep -c '^\./usr/share/applications/.' <<<"$paths")" -eq 1 ] || fail "more than one desktop entry: $(grep '^\./usr/share/applications/.' <<<"$paths")"
 gzip -t "$work/root/usr/share/man/man1/quorvel.1.gz" || fail "the manual page is no gzip file"
+
+# Licence: the source's LICENSE is the GPL version 3, and the package says so in its
+# machine-readable copyright file; its changelog's newest entry is this version.
+cmp -s "$source/LICENSE" /usr/share/common-licenses/GPL-3 || fail "LICENSE is not the text of the GPL version 3"
+doc=$work/root/usr/share/doc/quorvel
+for file in ./usr/share/doc/quorvel/copyright ./usr/share/doc/quorvel/changelog.gz; do
+    grep -qx -- "$file" <<<"$paths" || fail "missing $file"
+done
+if [ -f "$doc/copyright" ]; then
+    head -n 1 "$doc/copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+        || fail "the copyright file is not in the machine-readable format: $(head -n 1 "$doc/copyright")"
+    # The first Files paragraph covers everything not named after it: the program's licence.
+    awk '/^Files: \*$/ { found = 1; next } found && /^License:/ { print $2; exit }' "$doc/copyright" | grep -qx 'GPL-3+' \
+        || fail "the copyright file does not give GPL-3+ for Files: *"
+fi
+if [ -f "$doc/changelog.gz" ]; then
+    zcat "$doc/changelog.gz" >"$work/changelog" || fail "the changelog is no gzip file"
+    newest=$(dpkg-parsechangelog -l "$work/changelog" -S Version 2>&1) || true
+    [ "$newest" = "$version" ] || fail "the changelog's newest entry is '$newest', the project's version $version"
+fi
+
+# Lintian: any error or warning fails; an override stands only below a comment that gives its reason.
+overrides=$work/root/usr/share/lintian/overrides/quorvel
+if [ -f "$overrides" ]; then
+    reasonless=$(awk '/^[[:space:]]*$/ { comment = 0; next } /^#/ { comment = 1; next } !comment { print }' "$overrides")
+    [ -z "$reasonless" ] || fail "lintian overrides without a reason above them: $reasonless"
+fi
+if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" >"$work/lintian" 2>"$work/lintian.err"; then
+    fail "lintian: $(cat "$work/lintian" "$work/lintian.err")"
+fi
 # Every data file of the source tree, and nothing else, under /usr/share/quorvel.
 expected=$(cd "$source/data" && find sys sound pictures -type f | sort)
 packaged=$(cd "$work/root/usr/share/quorvel" && find . -type f | sed 's|^\./||' | sort)

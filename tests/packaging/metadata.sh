@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The desktop entry, the AppStream metadata and the manual page as `cmake --install` lays them out:
 # each validates, the metadata's newest release is the project's version, and the manual page
-# documents every option that the program's --help lists.
+# documents every option that the program's --help lists, and the licence is GPL-3.0-or-later.
 #   metadata.sh <build folder> <app id> <project version>
 set -euo pipefail
 
@@ -31,6 +31,8 @@ appstreamcli validate-tree --no-net --strict "$work/root" >"$work/report" 2>&1 \
 
 newest=$(grep -o '<release version="[^"]*"' "$share/metainfo/$id.metainfo.xml" | head -n 1 | cut -d'"' -f2)
 [ "$newest" = "$version" ] || fail "the newest release in the metadata is '$newest', the project's version $version"
+license=$(grep -o '<project_license>[^<]*' "$share/metainfo/$id.metainfo.xml" | cut -d'>' -f2)
+[ "$license" = GPL-3.0-or-later ] || fail "the metadata's project_license is '$license', not GPL-3.0-or-later"
 
 manual=$share/man/man1/quorvel.1.gz
 [ -f "$manual" ] || fail "no manual page at share/man/man1/quorvel.1.gz"
