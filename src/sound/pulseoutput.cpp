@@ -120,7 +120,7 @@ PulsePlayback::Start PulsePlayback::start()
         return Start::NoServer;
     }
     const pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(m_sampleRate), uint8_t(m_channels)};
-    if (m_channels <= 0 || m_channels > PA_CHANNELS_MAX || !pa_sample_spec_valid(&spec)) {
+    if (m_channels <= 0 || m_channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&spec)) {
         m_ended = true;
         m_failed = true;
         return Start::Failed;
