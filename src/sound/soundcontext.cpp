@@ -19,7 +19,7 @@ void SoundContext::loadCurrentSequence()
 {
     if (m_currentFile.isEmpty())
         return;
-    CurrentSequence = SoundFiles::loadUserLines(folders(), m_currentFile);
+    CurrentSequence = SoundFiles::loadUserSequence(folders(), m_currentFile);
 }
 
 void SoundContext::saveCurrentSequence()
