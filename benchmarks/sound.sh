@@ -2,7 +2,8 @@
 # Sound benchmark (not a test): starts a private PulseAudio null sink and plays the installed
 # sounds through the program's player, paplay and QMediaPlayer, then times the file checks.
 # Target: each blocking play within paplay's time + 60 ms (median of the runs); opening a file
-# under 5 ms; the file check and the selection check of 8 entries under 50 ms.
+# under 5 ms; the file check and the selection check of 8 entries under 50 ms, the selection
+# check also when 100 000 lines follow them (besides writing that file for each run).
 #   benchmarks/sound.sh [runs (default 10)] [build folder (default build-bench)] [sound files...]
 # Without sound files: every installed sound and default.wav.
 set -euo pipefail

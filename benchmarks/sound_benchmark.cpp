@@ -2,7 +2,8 @@
 //  - a blocking play of each given sound through the program's player, beside paplay and
 //    QMediaPlayer playing the same file (median of N runs each, in the same run), and the first
 //    play of the program and of paplay on an idle sink;
-//  - opening a file to check it, and the selection check of a sequence of 8 entries.
+//  - opening a file to check it, and the selection check of a sequence of 8 entries, alone and
+//    followed by lines up to 100 000.
 //   sound_benchmark <runs> <sequence file> <sound file>...
 #include "apperror.h"
 #include "pulseoutput.h"
@@ -146,10 +147,33 @@ int main(int argc, char **argv)
         service.options().setSelection(0);
         service.options().setSelection(1);
     });
+    // The same sequence followed by lines up to 100 000 (under the size limit): a sequence is
+    // its first eight lines, so the check costs what it costs for the sequence alone.
+    QByteArray longFile;
+    {
+        QFile file(sequenceFile);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray sequence = file.readAll();
+        while (longFile.count('\n') < 100000)
+            longFile += sequence;
+    }
+    const auto putLongFile = [&] {
+        QFile file(dir.path() + "/sys/Sound1.txt");
+        file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        file.write(longFile);
+    };
+    const double longSelectionMs = medianMs(runs, [&] {
+        putLongFile(); // the check writes back the eight entries
+        service.options().setSelection(0);
+        service.options().setSelection(1);
+    });
+    const double writeOnlyMs = medianMs(runs, putLongFile);
     std::printf("\nopen and close one file: %.2f ms (target < 5)\n", openMs);
     std::printf("file check of 8 entries: %.2f ms (target < 50)\n", fileCheckMs);
     std::printf("selection check (load, 8 opens, save): %.2f ms (target < 50)\n", selectionMs);
-    allOk = allOk && openMs < 5 && fileCheckMs < 50 && selectionMs < 50;
+    std::printf("selection check of a file of %lld lines, %.1f MB: %.2f ms, of which %.2f writing the file for it (target < 50)\n",
+                qint64(longFile.count('\n')), double(longFile.size()) / 1e6, longSelectionMs, writeOnlyMs);
+    allOk = allOk && openMs < 5 && fileCheckMs < 50 && selectionMs < 50 && longSelectionMs - writeOnlyMs < 50;
     std::printf("\n%s\n", allOk ? "all targets met" : "SOME TARGETS MISSED");
     return allOk ? 0 : 1;
 }

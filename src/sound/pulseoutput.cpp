@@ -120,7 +120,7 @@ PulsePlayback::Start PulsePlayback::start()
         return Start::NoServer;
     }
     const pa_sample_spec spec{PA_SAMPLE_S16NE, uint32_t(m_sampleRate), uint8_t(m_channels)};
-    if (m_channels <= 0 || m_channels > PA_CHANNELS_MAX || !pa_sample_spec_valid(&spec)) {
+    if (m_channels <= 0 || m_channels > int(PA_CHANNELS_MAX) || !pa_sample_spec_valid(&spec)) {
         m_ended = true;
         m_failed = true;
         return Start::Failed;
@@ -224,12 +224,35 @@ void PulsePlayback::release()
         m_drain = nullptr;
     }
     if (m_stream) {
-        pa_stream_set_state_callback(m_stream, nullptr, nullptr);
         pa_stream_set_write_callback(m_stream, nullptr, nullptr);
-        if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)))
-            pa_stream_disconnect(m_stream);
-        pa_stream_unref(m_stream);
+        if (pa_stream_get_state(m_stream) == PA_STREAM_CREATING) {
+            // The server refuses a disconnect before it has made the stream, and a stream left
+            // alone would stay open on the server for the whole run: the stream is handed over,
+            // with our reference, to a callback that ends it once the server has made it.
+            pa_stream_set_state_callback(m_stream, endWhenMade, nullptr);
+        } else {
+            pa_stream_set_state_callback(m_stream, nullptr, nullptr);
+            if (PA_STREAM_IS_GOOD(pa_stream_get_state(m_stream)))
+                pa_stream_disconnect(m_stream);
+            pa_stream_unref(m_stream);
+        }
         m_stream = nullptr;
     }
     m_ended = true;
+}
+
+void PulsePlayback::endWhenMade(pa_stream *stream, void *)
+{
+    switch (pa_stream_get_state(stream)) {
+    case PA_STREAM_READY:
+        pa_stream_disconnect(stream); // the server's answer brings TERMINATED
+        break;
+    case PA_STREAM_FAILED:
+    case PA_STREAM_TERMINATED: // also when the connection goes first
+        pa_stream_set_state_callback(stream, nullptr, nullptr);
+        pa_stream_unref(stream);
+        break;
+    default:
+        break;
+    }
 }

@@ -71,6 +71,8 @@ private:
     static void onState(pa_stream *stream, void *self);
     static void onWritable(pa_stream *stream, size_t bytes, void *self);
     static void onDrained(pa_stream *stream, int success, void *self);
+    // The state callback of a stream stopped before the server had made it.
+    static void endWhenMade(pa_stream *stream, void *);
     void write(size_t bytes);
     void release();
 

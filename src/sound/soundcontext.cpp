@@ -3,6 +3,8 @@
 #include "apperror.h"
 #include "soundfiles.h"
 
+#include <QFileInfo>
+
 SoundContext::SoundContext(ProgramState &state, SoundDevices devices)
     : state(state), SequenceTitles(SoundFiles::builtinTitles()), EventNames(SoundFiles::builtinEventNames()),
       m_devices(std::move(devices))
@@ -19,7 +21,7 @@ void SoundContext::loadCurrentSequence()
 {
     if (m_currentFile.isEmpty())
         return;
-    CurrentSequence = SoundFiles::loadUserLines(folders(), m_currentFile);
+    CurrentSequence = SoundFiles::loadUserSequence(folders(), m_currentFile);
 }
 
 void SoundContext::saveCurrentSequence()
@@ -35,6 +37,22 @@ std::optional<QString> SoundContext::entryPath(int event) const
     return SoundFiles::ResolveSoundEntry(CurrentSequence.at(event), folders());
 }
 
+std::optional<QString> SoundContext::soundPath(int event) const
+{
+    if (event < 0 || event >= CurrentSequence.size())
+        return std::nullopt;
+    const QString &entry = CurrentSequence.at(event);
+    if (m_standIns.contains(entry))
+        return SoundFiles::defaultEntry(folders());
+    return SoundFiles::ResolveSoundEntry(entry, folders());
+}
+
+void SoundContext::standInFor(const QString &entry)
+{
+    if (entry != SoundFiles::defaultEntry(folders()))
+        m_standIns.insert(entry);
+}
+
 bool SoundContext::canOpen(const QString &path)
 {
     MediaPlayer &player = MP2();
@@ -48,14 +66,22 @@ bool SoundContext::canOpen(const QString &path)
     return true;
 }
 
-void SoundContext::repairEntries(const std::function<void()> &progress)
+int SoundContext::repairEntries(const std::function<void()> &progress)
 {
+    int repaired = 0;
     for (qsizetype k = 0; k < CurrentSequence.size(); ++k) {
-        if (!canOpen(SoundFiles::ResolveSoundEntry(CurrentSequence.at(k), folders())))
+        const QString entry = CurrentSequence.at(k);
+        if (canOpen(SoundFiles::ResolveSoundEntry(entry, folders()))) {
+            m_standIns.remove(entry); // back again, e.g. its stick plugged in
+        } else {
+            standInFor(entry);
             CurrentSequence[k] = SoundFiles::defaultEntry(folders());
+            ++repaired;
+        }
         if (progress)
             progress();
     }
+    return repaired;
 }
 
 void SoundContext::playToEnd(const QString &path)
@@ -66,11 +92,32 @@ void SoundContext::playToEnd(const QString &path)
     player.setWait(true);
     try {
         player.play();
+    } catch (const AppError &error) {
+        player.close();
+        throw OutputFailure(error.text());
     } catch (...) {
         player.close();
         throw;
     }
     player.close();
+}
+
+QString SoundContext::filesNotFound(int n) const
+{
+    return QStringLiteral("Problem: file(s) not found! Please edit sequence \"%1\" now.").arg(title(n));
+}
+
+bool SoundContext::tellRepairs(int n, const QString &problem)
+{
+    const bool fileThere = n >= 1 && n <= SoundFiles::kSequenceCount
+                           && QFileInfo::exists(SoundFiles::userPath(folders(), SoundFiles::sequenceFileName(n)));
+    // A file that is not there holds nothing to lose; one that is, is the user's to give up.
+    if (!fileThere) {
+        message(problem);
+        return n >= 1 && n <= SoundFiles::kSequenceCount;
+    }
+    return confirm(problem + QStringLiteral("\r\nWrite the default sound into the sequence file too? "
+                                            "No keeps the file as it is."));
 }
 
 void SoundContext::closePlayers()
@@ -98,6 +145,11 @@ void SoundContext::message(const QString &text) const
 {
     if (links.message)
         links.message(text);
+}
+
+bool SoundContext::confirm(const QString &question) const
+{
+    return links.confirm && links.confirm(question);
 }
 
 void SoundContext::setSoundButtonOn(bool on) const

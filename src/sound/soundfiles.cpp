@@ -23,6 +23,20 @@ QStringList readSmallTextFile(const QString &path)
     return TextFile::readLines(path);
 }
 
+// A sequence is the first eight lines of its file: reading stops there, so that a file of any
+// length costs no more than a sequence (every entry read is opened by the checks).
+QStringList readSequenceFile(const QString &path)
+{
+    if (QFileInfo(path).size() > kLargestTextFile)
+        throw AppError::cannotOpen(path);
+    TextFile::LineReader reader(path);
+    QStringList entries;
+    QString line;
+    while (entries.size() < kEventCount && reader.next(line))
+        entries.append(line);
+    return entries;
+}
+
 } // namespace
 
 QString sequenceFileName(int n)
@@ -50,9 +64,14 @@ void saveUserLines(const DataFolders &folders, const QString &relative, const QS
     TextFile::writeLines(userPath(folders, relative), lines);
 }
 
+QStringList loadUserSequence(const DataFolders &folders, const QString &relative)
+{
+    return readSequenceFile(userPath(folders, relative));
+}
+
 QStringList LoadSequence(const DataFolders &folders, int n)
 {
-    return loadUserLines(folders, sequenceFileName(n));
+    return loadUserSequence(folders, sequenceFileName(n));
 }
 
 void SaveSequence(const DataFolders &folders, int n, const QStringList &sequence)

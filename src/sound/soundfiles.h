@@ -20,11 +20,14 @@ QString currentSequenceFileName(int n);
 // The path of a relative name in the user data folder, whatever its letter case on disk.
 QString userPath(const DataFolders &folders, const QString &relative);
 
-// The lines of a file of the user data folder; "Cannot open file %s" when it cannot be read.
+// The entries of sequence n: the first eight lines of its file, fewer when the file has fewer;
+// lines beyond the eighth are not read. "Cannot open file %s" when it cannot be read.
 QStringList LoadSequence(const DataFolders &folders, int n);
 // Replaces the file at once as a whole; "Cannot create file %s" when it cannot be written.
 void SaveSequence(const DataFolders &folders, int n, const QStringList &sequence);
-// The same two, by a relative name such as the current sequence file.
+// The same, by a relative name such as the current sequence file.
+QStringList loadUserSequence(const DataFolders &folders, const QString &relative);
+// Every line of a file of the user data folder, and its whole-file write.
 QStringList loadUserLines(const DataFolders &folders, const QString &relative);
 void saveUserLines(const DataFolders &folders, const QString &relative, const QStringList &lines);
 

@@ -97,14 +97,18 @@ void SoundOptions::RadioGroup1Click()
     m_display.progressVisible = true;
     m_display.status = QStringLiteral("Testing...");
     refresh();
-    m_context.repairEntries([this] {
+    const int repaired = m_context.repairEntries([this] {
         ++m_display.progress;
         refresh();
     });
     m_display.progressVisible = false;
     m_display.status.clear();
     m_context.Bouton() = qint8(n);
-    SoundFiles::SaveSequence(m_context.folders(), n, m_context.CurrentSequence);
+    // Files that cannot be opened now may be back later (a stick not plugged in): the repairs
+    // hold for this run, and reach the file only when the user agrees.
+    if (repaired == 0
+        || m_context.tellRepairs(n, m_context.filesNotFound(n) + QStringLiteral("\r\nThe default sound plays in their place.")))
+        SoundFiles::SaveSequence(m_context.folders(), n, m_context.CurrentSequence);
     m_display.listenEnabled = true;
     m_display.editEnabled = true;
     m_display.okEnabled = true;
@@ -136,7 +140,7 @@ void SoundOptions::BitBtn8Click()
     // A sound that cannot play is told once at the end; the buttons come back in any case.
     QString failure;
     for (int k = 0; k < SoundFiles::kEventCount; ++k) {
-        const std::optional<QString> path = m_context.entryPath(k);
+        const std::optional<QString> path = m_context.soundPath(k);
         if (!path) {
             if (failure.isEmpty())
                 failure = QStringLiteral("This sequence has no sound for event %1.").arg(k + 1);

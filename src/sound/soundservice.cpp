@@ -13,7 +13,7 @@ SoundService::SoundService(ProgramState &state, SoundDevices devices)
 
 bool SoundService::playEvent(int event)
 {
-    const std::optional<QString> path = m_context.entryPath(event);
+    const std::optional<QString> path = m_context.soundPath(event);
     if (!path)
         return false;
     try {
@@ -64,12 +64,12 @@ void SoundService::resetCurrentSequence(const QString &lastLine, bool repaintSta
 {
     const int n = m_options.display().selection;
     m_context.Bouton() = qint8(n);
-    m_context.message(QStringLiteral("Problem: file(s) not found! Please edit sequence \"%1\" now.\r\n%2")
-                          .arg(m_context.title(n), lastLine));
+    const bool write = m_context.tellRepairs(n, m_context.filesNotFound(n) + QStringLiteral("\r\n") + lastLine);
     if (repaintStartWindow && m_context.links.repaintStartWindow)
         m_context.links.repaintStartWindow();
+    // The reset holds in memory in any case; the file only as told above.
     m_context.CurrentSequence = SoundFiles::ResetSequence(m_context.folders());
-    if (n >= 1 && n <= SoundFiles::kSequenceCount)
+    if (write)
         SoundFiles::SaveSequence(m_context.folders(), n, m_context.CurrentSequence);
 }
 
@@ -79,21 +79,28 @@ void SoundService::PlayWelcomeSound()
     m_context.closePlayers();
     if (m_context.Bouton() == 0)
         return;
+    QString welcomeEntry;
     try {
         m_context.CurrentSequence = SoundFiles::LoadSequence(m_context.folders(), m_options.display().selection);
         // Without an audio output the sound cannot play whatever the files hold: the activate
         // step's device check says so, and the sequence is not reset for it.
         if (m_welcomeSoundPending && m_context.audio().outputDeviceCount() > 0) {
-            const std::optional<QString> path = m_context.entryPath(0);
+            const std::optional<QString> path = m_context.soundPath(0);
             if (!path)
                 throw AppError(QStringLiteral("The sequence has no welcome sound."));
+            welcomeEntry = m_context.CurrentSequence.first();
             MediaPlayer &player = m_context.MP2();
             player.setFileName(*path);
             player.close();
             m_context.playToEnd(*path);
             m_welcomeSoundPending = false;
         }
+    } catch (const OutputFailure &failure) {
+        // The file opened, so the sequence is not at fault: it stays as it is. The flag stays set.
+        m_context.message(QStringLiteral("Sound problem...\r\n") + failure.text());
     } catch (const AppError &) {
+        if (!welcomeEntry.isEmpty())
+            m_context.standInFor(welcomeEntry); // the next show plays the default sound
         resetCurrentSequence(QStringLiteral("This sequence was reset to sound defaults."), false);
     }
 }

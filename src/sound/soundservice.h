@@ -34,7 +34,8 @@ public:
 
 private:
     bool playEvent(int event);
-    // Bouton from the list, the failure message, and the sequence reset in memory and in its file.
+    // Bouton from the list, the failure message, and the sequence reset in memory, and in its
+    // file when there is none or the user agrees.
     void resetCurrentSequence(const QString &lastLine, bool repaintStartWindow);
 
     SoundContext m_context;

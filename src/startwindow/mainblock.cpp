@@ -76,6 +76,7 @@ MainBlock::MainBlock(StartEnvironment environment) : m_sound(m_state, environmen
         .repaintStartWindow = [this] { m_start->repaint(); },
         .processEvents = [] { QCoreApplication::processEvents(); },
         .testWindow = m_soundTest.get(),
+        .confirm = [](const QString &text) { return UserInterface::askYesNo(QApplication::activeWindow(), text); },
     });
 
     m_drill->setRecordingDialogs(m_record.get(), m_afterRecord.get());

@@ -77,6 +77,19 @@ void showError(QWidget *parent, const QString &text)
     messageBox(parent, QMessageBox::Critical, QStringLiteral("Error"), text);
 }
 
+bool askYesNo(QWidget *parent, const QString &text)
+{
+    if (overrides().message) { // a test sees the question, answered No
+        overrides().message(text);
+        return false;
+    }
+    QMessageBox box(QMessageBox::Question, QGuiApplication::applicationDisplayName(), text,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::No);
+    box.setTextFormat(Qt::PlainText);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void runStep(QWidget *parent, const std::function<void()> &step)
 {
     try {

@@ -28,6 +28,9 @@ void showLabelsAsPlainText();
 void showMessage(QWidget *parent, const QString &text);
 // A message box with the error icon, the title "Error" and an OK button.
 void showError(QWidget *parent, const QString &text);
+// A question with Yes and No buttons, No the default; true for Yes. With a message override set,
+// the override sees it and the answer is No.
+bool askYesNo(QWidget *parent, const QString &text);
 // Asks the desktop to open a web or mail address; false when it reports a failure.
 bool openAddress(const QString &address);
 

@@ -6,7 +6,8 @@
 #             file; the settings file is saved key by key, each key an atomic whole-file write, so
 #             it may also be a complete content between: the old file with the first keys written.
 #   sequence  sound on, and sequence 1 names a welcome sound that is gone: the start-up's check of
-#             the chosen sequence puts the default sound in its place and saves the sequence.
+#             the chosen sequence puts the default sound in its place and asks whether to write it
+#             into the sequence file; Yes saves the sequence. (No, tried once first, keeps the file.)
 #   kill_during_save.sh <build folder> [quit|sequence] [rounds]
 set -euo pipefail
 
@@ -17,7 +18,7 @@ case "$scenario" in
     quit|sequence) ;;
     *) echo "unknown save: $scenario (quit or sequence)" >&2; exit 2 ;;
 esac
-for tool in Xvfb xdotool cmake; do
+for tool in Xvfb xdotool xprop cmake; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup test installs it)" >&2; exit 1; }
 done
 
@@ -82,6 +83,44 @@ focus_start_window() {
     xdotool windowfocus --sync "$window"
 }
 
+# The program's visible dialog window (a message box has the start window's title), if any.
+shown_dialog() {
+    local window
+    for window in $(xdotool search --all --onlyvisible --pid "$program_pid" --name '.' 2>/dev/null); do
+        if xprop -id "$window" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_DIALOG; then
+            echo "$window"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Waits for the question of the start-up's check and gives it the focus; sets question.
+question=
+focus_question() {
+    for _ in $(seq 600); do
+        question=$(shown_dialog) && xdotool windowfocus --sync "$question" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    echo "the question of the sequence check did not appear; the program said:" >&2
+    cat "$work/program.log" >&2
+    exit 1
+}
+
+# Waits until the question has gone and the start window's show step has ended: a window with
+# its title shows (the start window, or the message that no audio device is there).
+question_answered() {
+    for _ in $(seq 600); do
+        if ! xdotool search --all --onlyvisible --pid "$program_pid" --name '.' 2>/dev/null | grep -qx "$question"; then
+            focus_start_window
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "the question did not go" >&2
+    exit 1
+}
+
 stop_program() {
     kill -9 "$program_pid" 2>/dev/null || true
     wait "$program_pid" 2>/dev/null || true
@@ -97,11 +136,25 @@ if [ "$scenario" = quit ]; then
     wait "$program_pid" || { echo "the program ended with status $?" >&2; exit 1; }
     program_pid=
 else
-    # The sequence is saved during the start-up; the kills fall from the start to a while after.
+    # No keeps the file, through to the start window.
+    focus_question
+    xdotool key n
+    question_answered
+    if ! cmp -s "$work/old/Sound1.txt" "$sys/Sound1.txt"; then
+        echo "the start-up changed Sound1.txt though the user said No:" >&2
+        od -c "$sys/Sound1.txt" | head -n 20 >&2
+        exit 1
+    fi
+    stop_program
+    put_old_files
+    start_program
+    # Yes saves the sequence; the kills fall from the answer to a while after the save.
+    focus_question
     started=$(date +%s%N)
+    xdotool key y
     for _ in $(seq 600); do cmp -s "$work/old/Sound1.txt" "$sys/Sound1.txt" || break; sleep 0.01; done
     spread_ms=$((($(date +%s%N) - started) / 1000000 * 5 / 4 + 50))
-    focus_start_window
+    question_answered
     stop_program
 fi
 mkdir -p "$work/new"
@@ -147,6 +200,8 @@ for round in $(seq "$rounds"); do
         kill -9 "$program_pid" 2>/dev/null || true
         wait $! || true
     else
+        focus_question
+        xdotool key y
         delay_ms=$(((RANDOM * 32768 + RANDOM) % spread_ms))
         sleep "$((delay_ms / 1000)).$(printf '%03d' $((delay_ms % 1000)))"
     fi

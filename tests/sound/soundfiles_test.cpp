@@ -116,12 +116,46 @@ TEST(SequenceFiles, RoundTripByteForByte)
     EXPECT_EQ(LoadSequence(folders, 3), QStringList({"a", "b", "c"}));
 }
 
+TEST(SequenceFiles, ASequenceIsTheFirstEightLinesOfAnyFile)
+{
+    TempFolders temp;
+    const DataFolders &folders = temp.folders();
+    // 100 000 lines, under the size limit: only the eight entries of a sequence are read.
+    QByteArray text;
+    for (int line = 0; line < 100000; ++line)
+        text += "/sounds/line" + QByteArray::number(line) + ".wav\r\n";
+    ASSERT_LT(text.size(), 4 * 1024 * 1024);
+    TempFolders::put(folders.user, "sys/Sound1.txt", text);
+    QStringList first;
+    for (int line = 0; line < 8; ++line)
+        first.append(QStringLiteral("/sounds/line%1.wav").arg(line));
+    EXPECT_EQ(LoadSequence(folders, 1), first);
+    EXPECT_EQ(loadUserSequence(folders, currentSequenceFileName(1)), first);
+
+    // Shorter files give what they have; the end of the eighth line does not matter.
+    const struct
+    {
+        const char *bytes;
+        QStringList entries;
+    } cases[] = {
+        {"", {}},
+        {"a\r\n\r\nc", {"a", "", "c"}},
+        {"1\n2\n3\n4\n5\n6\n7\n8", {"1", "2", "3", "4", "5", "6", "7", "8"}},
+        {"1\r2\r3\r4\r5\r6\r7\r8\r9", {"1", "2", "3", "4", "5", "6", "7", "8"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.bytes);
+        TempFolders::put(folders.user, "sys/Sound2.txt", c.bytes);
+        EXPECT_EQ(LoadSequence(folders, 2), c.entries);
+    }
+}
+
 TEST(SequenceFiles, BothSpellingsReachOneFile)
 {
     TempFolders temp;
     const DataFolders &folders = temp.folders();
     TempFolders::put(folders.user, "sys/Sound2.txt", "one\r\n");
-    EXPECT_EQ(loadUserLines(folders, currentSequenceFileName(2)), QStringList({"one"}));
+    EXPECT_EQ(loadUserSequence(folders, currentSequenceFileName(2)), QStringList({"one"}));
     saveUserLines(folders, currentSequenceFileName(2), {"two"});
     EXPECT_EQ(LoadSequence(folders, 2), QStringList({"two"}));
     EXPECT_EQ(QDir(folders.user + "sys").entryList(QDir::Files), QStringList({"Sound2.txt"}));

@@ -222,4 +222,30 @@ TEST_F(NullSink, StopEndsAPlayAtOnce)
     EXPECT_TRUE(streamsBecome(1, 500));
 }
 
+TEST_F(NullSink, StopsRightAfterPlayLeaveNoStreamBehind)
+{
+    // The editor's and the file browser's Stop: close, open, play and stop at once, before the
+    // server has made the stream. The server holds at most 256 streams for all its clients.
+    const QString wav = writeTone(folder + "tone.wav", 300);
+    const int before = streamCount();
+    SoundDevices devices = SoundDevices::forThisMachine();
+    devices.MP2->setFileName(wav);
+    for (int click = 0; click < 300; ++click) {
+        devices.MP2->close();
+        devices.MP2->open();
+        devices.MP2->play();
+        devices.MP2->stop();
+    }
+    EXPECT_TRUE(streamsBecome(before, 3000)) << streamCount() - before << " streams left";
+
+    // Sound still plays, for this program and for others.
+    devices.MP2->setWait(true);
+    EXPECT_EQ(errorOf([&] { devices.MP2->play(); }).toStdString(), "");
+    QProcess paplay;
+    paplay.start(QStringLiteral("paplay"), {wav});
+    EXPECT_TRUE(paplay.waitForFinished(5000));
+    EXPECT_EQ(paplay.exitCode(), 0) << paplay.readAllStandardError().toStdString();
+    EXPECT_TRUE(streamsBecome(before, 500));
+}
+
 } // namespace

@@ -31,6 +31,8 @@ struct SoundSteps : ::testing::Test
     FakeTestWindow testWindow;
     RecordingOptionsView view;
     QStringList messages;
+    QStringList questions; // Yes/No questions, answered with 'answer'
+    bool answer = false;
     QList<bool> buttonPictures; // true: loudspeaker with rays
     int buttonDisabled = 0;
 
@@ -57,6 +59,11 @@ struct SoundSteps : ::testing::Test
             .repaintStartWindow = {},
             .processEvents = {},
             .testWindow = &testWindow,
+            .confirm =
+                [this](const QString &question) {
+                    questions.append(question);
+                    return answer;
+                },
         });
         sound->options().setView(&view);
     }
@@ -78,6 +85,11 @@ struct SoundSteps : ::testing::Test
     {
         return QStringLiteral("Problem: file(s) not found! Please edit sequence \"%1\" now.\r\n%2").arg(title, lastLine);
     }
+    // The failure followed by the question whether the sequence file may be overwritten.
+    QString writeQuestion(const char *lastLine, const char *title) const
+    {
+        return failure(lastLine, title) + "\r\nWrite the default sound into the sequence file too? No keeps the file as it is.";
+    }
     static QList<int> progressOf(const QList<SoundOptionsDisplay> &shown)
     {
         QList<int> values;
@@ -94,6 +106,7 @@ struct SoundSteps : ::testing::Test
 TEST_F(SoundSteps, SelectionChecksRepairsAndSavesTheSequence)
 {
     QFile::remove(soundFile(2, 4));
+    answer = true;
     options().setSelection(2);
 
     EXPECT_EQ(Bouton(), 2); // at once, before OK
@@ -109,7 +122,15 @@ TEST_F(SoundSteps, SelectionChecksRepairsAndSavesTheSequence)
         expected.append(k == 4 ? defaultWav() : "appdir\\sound\\" + QStringLiteral("s2e%1.wav").arg(k));
     EXPECT_EQ(context().CurrentSequence, expected);
     EXPECT_EQ(SoundFiles::LoadSequence(temp.folders(), 2), expected);
-    EXPECT_TRUE(messages.isEmpty()); // repaired silently
+    EXPECT_TRUE(messages.isEmpty());
+    // The repair was written because the user agreed.
+    EXPECT_EQ(questions, QStringList({writeQuestion("The default sound plays in their place.", "Sound 2")}));
+
+    // Nothing to repair: the sequence is written as the check read it, without a question.
+    questions.clear();
+    options().setSelection(3);
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(Bouton(), 3);
 }
 
 TEST_F(SoundSteps, SilenceThenSequenceAgainRunsTheCheckAgain)
@@ -122,6 +143,7 @@ TEST_F(SoundSteps, SilenceThenSequenceAgainRunsTheCheckAgain)
     EXPECT_EQ(Bouton(), 1); // silence waits for OK
 
     QFile::remove(soundFile(1, 0));
+    answer = true;
     options().setSelection(1);
     EXPECT_EQ(SoundFiles::LoadSequence(temp.folders(), 1).first(), defaultWav());
 }
@@ -363,12 +385,138 @@ TEST_F(SoundSteps, SequenceDeletedDuringTheDrillIsResetByTheWelcomeSound)
 TEST_F(SoundSteps, WelcomeSoundThatCannotPlayKeepsTheFlag)
 {
     devices.MP2->broken = QStringList({"s1e0.wav"});
+    answer = true;
     options().setSelection(1); // repairs entry 0 into default.wav...
     devices.MP2->broken.append("default.wav"); // ...which cannot play either
     sound->PlayWelcomeSound();
     EXPECT_TRUE(sound->welcomeSoundPending());
-    EXPECT_EQ(messages.size(), 1);
+    ASSERT_EQ(questions.size(), 2);
+    EXPECT_EQ(questions.last(), writeQuestion("This sequence was reset to sound defaults.", "Sound 1"));
     EXPECT_EQ(fileBytes(sequencePath(1)), defaultsBytes());
+}
+
+// A stick that is not plugged in: the check and the welcome sound put the default sound in
+// place of its files for the run, and the sequence file keeps them unless the user agrees.
+TEST_F(SoundSteps, UnopenableFilesStayInTheSequenceFileUnlessTheUserAgrees)
+{
+    const QString stick = temp.root() + "stick/";
+    QStringList lines = SoundFiles::LoadSequence(temp.folders(), 1);
+    lines[0] = stick + "welcome.wav";
+    lines[2] = stick + "right.wav";
+    putSequence(1, lines);
+    const QByteArray onDisk = fileBytes(sequencePath(1));
+    context().SequenceTitles = SoundFiles::LoadTitles(temp.folders());
+
+    sound->PlayWelcomeSound(); // the first show: the selection check, then the welcome sound
+    EXPECT_EQ(questions, QStringList({writeQuestion("The default sound plays in their place.", "Chimes")}));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(fileBytes(sequencePath(1)), onDisk);
+    EXPECT_EQ(devices.played, QStringList({defaultWav()}));
+    EXPECT_FALSE(sound->welcomeSoundPending());
+
+    // Loaded again from its file, the sequence still plays the default sound for the run.
+    sound->applySoundOption();
+    sound->PlayWelcomeSound();
+    sound->makeSound(2);
+    sound->makeSound(3);
+    EXPECT_EQ(devices.played, QStringList({defaultWav(), defaultWav(), soundFile(1, 3)}));
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(context().CurrentSequence, lines);
+
+    // Plugged in and checked again: the user's own sounds are back.
+    TempFolders::put(stick, "right.wav", "RIFF");
+    options().setSelection(0);
+    options().setSelection(1);
+    EXPECT_EQ(questions.size(), 2); // the welcome sound's file is still missing
+    devices.played.clear();
+    sound->makeSound(2);
+    EXPECT_EQ(devices.played, QStringList({stick + "right.wav"}));
+    EXPECT_EQ(fileBytes(sequencePath(1)), onDisk);
+
+    // Yes writes the repair.
+    answer = true;
+    options().setSelection(0);
+    options().setSelection(1);
+    lines[0] = defaultWav();
+    EXPECT_EQ(SoundFiles::LoadSequence(temp.folders(), 1), lines);
+}
+
+// The sequence resets of the welcome sound and of the file check reach an existing file only
+// with the user's consent; a missing file is written anew at once (other tests).
+TEST_F(SoundSteps, ResetsOfAnExistingFileAskFirst)
+{
+    context().SequenceTitles = SoundFiles::LoadTitles(temp.folders());
+    options().setSelection(1);
+    const struct
+    {
+        const char *what;
+        QByteArray file;
+        bool byFileCheck; // else by the welcome sound
+        const char *lastLine;
+    } cases[] = {
+        {"no welcome entry", "", false, "This sequence was reset to sound defaults."},
+        {"too large to be a sequence", QByteArray(5 * 1024 * 1024, 'a'), true, "This sequence has been reset to sound defaults."},
+    };
+    for (const auto &c : cases) {
+        for (const bool agreed : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (agreed ? ", Yes" : ", No"));
+            TempFolders::put(temp.folders().user, "sys/Sound1.txt", c.file);
+            questions.clear();
+            answer = agreed;
+            sound->setWelcomeSoundPending(true);
+            if (c.byFileCheck)
+                sound->TestSoundFiles();
+            else
+                sound->PlayWelcomeSound();
+            EXPECT_EQ(questions, QStringList({writeQuestion(c.lastLine, "Chimes")}));
+            EXPECT_TRUE(messages.isEmpty());
+            EXPECT_EQ(context().CurrentSequence, defaults()); // in memory in any case
+            EXPECT_EQ(fileBytes(sequencePath(1)), agreed ? defaultsBytes() : c.file);
+        }
+    }
+}
+
+// The output failing while the welcome sound plays is no missing file: it is told as what it is,
+// and the sequence stays as it was.
+TEST_F(SoundSteps, WelcomeSoundOutputFailureIsToldAndResetsNothing)
+{
+    options().setSelection(1);
+    const QByteArray onDisk = fileBytes(sequencePath(1));
+    devices.MP2->outputFails = QStringList({"s1e0.wav"});
+    sound->PlayWelcomeSound();
+    EXPECT_EQ(messages, QStringList({"Sound problem...\r\nCannot play " + soundFile(1, 0) + ": the audio output failed."}));
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(fileBytes(sequencePath(1)), onDisk);
+    EXPECT_EQ(context().CurrentSequence, SoundFiles::LoadSequence(temp.folders(), 1));
+    EXPECT_EQ(Bouton(), 1);
+    EXPECT_TRUE(sound->welcomeSoundPending()); // the next show tries again
+
+    devices.MP2->outputFails.clear();
+    sound->PlayWelcomeSound();
+    EXPECT_EQ(devices.played, QStringList({soundFile(1, 0)}));
+    EXPECT_FALSE(sound->welcomeSoundPending());
+}
+
+// However long the file, a sequence is its eight entries: the start-up's check, welcome sound
+// and file check each open at most eight files.
+TEST_F(SoundSteps, AHugeSequenceFileCostsWhatASequenceCosts)
+{
+    QByteArray text;
+    for (int line = 0; line < 100000; ++line)
+        text += QStringLiteral("appdir\\sound\\s1e%1.wav\r\n").arg(line % 8).toLatin1();
+    ASSERT_LT(text.size(), 4 * 1024 * 1024);
+    TempFolders::put(temp.folders().user, "sys/Sound1.txt", text);
+
+    sound->PlayWelcomeSound();
+    EXPECT_EQ(progressOf(view.shown), QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(devices.played, QStringList({soundFile(1, 0)}));
+    TempFolders::put(temp.folders().user, "sys/Sound1.txt", text); // the check wrote its eight entries
+    sound->setWelcomeSoundPending(true);
+    sound->TestSoundFiles();
+    EXPECT_EQ(testWindow.progress, QList<int>({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(devices.MP2->opened.size(), 8 + 1 + 8);
+    EXPECT_EQ(context().CurrentSequence.size(), 8);
+    EXPECT_TRUE(messages.isEmpty() && questions.isEmpty());
 }
 
 TEST_F(SoundSteps, NoAudioDeviceAtStartUp)

@@ -14,7 +14,8 @@ class FakePlayer : public MediaPlayer
 public:
     explicit FakePlayer(QStringList *played) : m_played(played) {}
 
-    QStringList broken;
+    QStringList broken;      // file names that do not open
+    QStringList outputFails; // file names that open, but whose play the output refuses
     QStringList opened;
     bool isOpen = false;
     bool waited = false; // the last play was in wait mode
@@ -34,6 +35,8 @@ public:
     {
         if (!isOpen)
             throw AppError(QStringLiteral("not open"));
+        if (outputFails.contains(QFileInfo(m_name).fileName()))
+            throw AppError(QStringLiteral("Cannot play %1: the audio output failed.").arg(m_name));
         waited = m_wait;
         m_wait = false;
         m_played->append(m_name);
