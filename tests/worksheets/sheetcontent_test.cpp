@@ -318,7 +318,29 @@ TEST_F(PrintStepTest, OtherSheetsFillTheirSlotsAndPreviewWithoutBlocking)
     EXPECT_EQ(output.calls[2].page, "TRPrintGrid");
     EXPECT_EQ(output.calls[2].kind, "print");
     EXPECT_EQ(text(output.calls[2].snapshot, "QRGridCaption"), "<vQRPrintGridCaption>");
+    EXPECT_EQ(text(output.calls[2].snapshot, "QRLabel1"), "<vQRGridDownload> web");
     EXPECT_TRUE(random.ranges.isEmpty()) << "only the random sheet draws";
+
+    // Each sheet is named as the dialog's choice names it; a second grid does not repeat the lead-in.
+    step.run(choice, texts, reports, output);
+    EXPECT_EQ(text(output.calls[3].snapshot, "QRLabel1"), "<vQRGridDownload> web");
+    EXPECT_EQ(output.calls[0].snapshot.title, "<vNoAnswerRBCaption>");
+    EXPECT_EQ(output.calls[1].snapshot.title, "<vWithAnswerRBCaption>");
+    EXPECT_EQ(output.calls[2].snapshot.title, "<vGridRBCaption>");
+    step.run(randomChoice(), texts, reports, output);
+    EXPECT_EQ(output.calls[4].snapshot.title, "<vRandomRBCaption>");
+}
+
+TEST_F(PrintStepTest, TheGridsWebLineIsTheAddressAloneWithoutALeadIn)
+{
+    QStringList empty = texts.texts();
+    empty[CaptionSections::PrintDlg.indexOf(u"vQRGridDownload")] = QString();
+    empty[CaptionSections::PrintDlg.indexOf(u"vGridRBCaption")] = QStringLiteral("&Grid && more");
+    PrintChoice choice;
+    choice.sheet = SheetKind::Grid;
+    step.run(choice, Captions(CaptionSections::PrintDlg, empty), reports, output);
+    EXPECT_EQ(text(output.calls[0].snapshot, "QRLabel1"), "web");
+    EXPECT_EQ(output.calls[0].snapshot.title, "Grid & more") << "the caption's shortcut marks are not part of the name";
 }
 
 TEST(WorksheetLayouts, TablesSheetsHoldTheirFixedOperationTexts)
