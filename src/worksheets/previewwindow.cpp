@@ -130,6 +130,8 @@ void PreviewWindow::printWithDialog()
     const auto notStarted = [this] {
         return AppError(m_texts.text(u"vPrintFailedMsg").replace(QLatin1String("%1"), m_printer.printerName()));
     };
+    if (m_printer.outputFormat() == QPrinter::NativeFormat && ReportEngine::printerStopped(m_printer.printerName()))
+        throw notStarted();
     QPainter painter;
     if (!painter.begin(&m_printer))
         throw notStarted();

@@ -25,6 +25,12 @@ bool ReportEngine::printerInstalled()
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
 
+bool ReportEngine::printerStopped(const QString &printerName)
+{
+    const QPrinter::PrinterState state = QPrinterInfo::printerInfo(printerName).state();
+    return state == QPrinter::Error || state == QPrinter::Aborted;
+}
+
 void ReportEngine::preparePrinter(QPrinter &printer)
 {
     // The layout carries its own mode, which replaces the printer's: full page must be part of it.
@@ -80,8 +86,7 @@ void ReportEngine::print(const Report &report)
             throw AppError(m_texts().text(u"vNoPrinterMsg"));
         target = printers.first();
     }
-    // A stopped queue (printer offline, paused by the print system) would hold the job unseen.
-    if (target.state() == QPrinter::Error || target.state() == QPrinter::Aborted)
+    if (printerStopped(target.printerName()))
         throw notStarted(target.printerName());
     QPrinter printer(target, QPrinter::HighResolution);
     if (!printer.isValid())

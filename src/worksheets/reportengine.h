@@ -34,6 +34,8 @@ public:
     void printOn(QPrinter &printer, const Report &report);
 
     static bool printerInstalled();
+    // Whether the print system holds the printer stopped (offline, paused): a job would wait unseen.
+    static bool printerStopped(const QString &printerName);
     // A4 portrait, the painter's origin at the paper's corner.
     static void preparePrinter(QPrinter &printer);
 

@@ -16,8 +16,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewWidget>
+#include <QApplication>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QTimer>
 
 // Where the printer, the preview and the PDF put a sheet, and what printing says when it fails.
 
@@ -242,4 +245,25 @@ TEST(PaperPlace, SaveAsPdfProposesTheSheetAndTheDayInTheDocumentsFolder)
     EXPECT_EQ(PreviewWindow::suggestedPdfPath(QStringLiteral("Grid"), day, QString(), home.path()),
               home.filePath(QStringLiteral("Grid 2026-12-11.pdf")))
         << "no documents folder known";
+}
+
+TEST(PaperPlace, PrintingShowsItsProgressInTheLanguage)
+{
+    const Captions dutch = languageTexts("nl");
+    ReportEngine engine(nullptr, [dutch] { return dutch; });
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("sheet.pdf")));
+    QString shown;
+    // The progress window lets waiting events be handled once it is made.
+    QTimer::singleShot(0, [&shown] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (auto *progress = qobject_cast<QProgressDialog *>(window))
+                shown = progress->labelText();
+        }
+    });
+    engine.printOn(printer, Report(WorksheetLayouts::grid(QStringLiteral("web"))));
+    EXPECT_EQ(shown.toStdString(), dutch.text(u"vPrintingMsg").toStdString());
+    EXPECT_EQ(shown.toStdString(), "Bezig met afdrukken...");
 }
