@@ -165,9 +165,11 @@ void PreviewWindow::chooseAndSavePdf()
     const QString suggested =
         suggestedPdfPath(m_pages.first().layout().title, QDate::currentDate(),
                          QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath());
-    const QString saveText = m_texts.text(u"vPreviewSavePdf");
-    QString path = QFileDialog::getSaveFileName(this, saveText.endsWith(QLatin1String("...")) ? saveText.chopped(3) : saveText,
-                                                suggested, m_texts.text(u"vPreviewPdfFiles") + QStringLiteral(" (*.pdf)"));
+    QString title = m_texts.text(u"vPreviewSavePdf"); // the button's text, without its "..."
+    if (title.endsWith(QLatin1String("...")))
+        title.chop(3);
+    QString path = QFileDialog::getSaveFileName(this, title, suggested,
+                                                m_texts.text(u"vPreviewPdfFiles") + QStringLiteral(" (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

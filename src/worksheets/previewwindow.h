@@ -30,7 +30,8 @@ public:
     static QList<int> pagesToPrint(const QPrinter &printer, int pageCount);
     // Where Save as PDF proposes to write: the sheet's name and the day's date, in the user's
     // documents folder, or in 'home' when there is none.
-    static QString suggestedPdfPath(const QString &sheetTitle, QDate day, const QString &documents, const QString &home);
+    static QString suggestedPdfPath(const QString &sheetTitle, QDate day, const QString &documents,
+                                    const QString &home);
 
 private:
     void paintPage(QPrinter *printer);

@@ -300,7 +300,8 @@ TEST_P(PreviewLanguage, ThePreviewSpeaksTheLanguageNamesTheSheetAndSavesInTheDoc
     };
     for (const auto &[name, key] : actions)
         EXPECT_EQ(preview->findChild<QAction *>(name)->text().toStdString(), text(key).toStdString()) << name;
-    EXPECT_EQ(preview->findChild<QAction *>("print")->toolTip().toStdString(), text(u"vPreviewNoPrinter").toStdString());
+    EXPECT_EQ(preview->findChild<QAction *>("print")->toolTip().toStdString(),
+              text(u"vPreviewNoPrinter").toStdString());
 
     // Save as PDF proposes the sheet's name and the day, in Documents when there is such a folder.
     QString proposed;
@@ -313,7 +314,8 @@ TEST_P(PreviewLanguage, ThePreviewSpeaksTheLanguageNamesTheSheetAndSavesInTheDoc
     preview->findChild<QAction *>("savePdf")->trigger();
     const QString folder = withDocuments ? home.dir.filePath("Documents") : home.dir.path();
     const QString expected =
-        QDir(folder).filePath(text(u"vWithAnswerRBCaption") + " " + QDate::currentDate().toString(Qt::ISODate) + ".pdf");
+        QDir(folder).filePath(text(u"vWithAnswerRBCaption") + " " + QDate::currentDate().toString(Qt::ISODate) +
+                              ".pdf");
     EXPECT_EQ(proposed.toStdString(), expected.toStdString());
     EXPECT_TRUE(QFileInfo::exists(expected));
 }
