@@ -1,3 +1,4 @@
+#include "apperror.h"
 #include "fakes.h"
 #include "printstep.h"
 #include "sheetcontent.h"
@@ -277,6 +278,21 @@ TEST_F(PrintStepTest, RandomSheetFillsEverySlotPreviewsBlockingThenEmptiesItsCol
     EXPECT_EQ(output.calls[1].kind, "print");
     EXPECT_EQ(lines(output.calls[1].snapshot, "QRMemo1").size(), 50);
     EXPECT_EQ(text(output.calls[1].snapshot, "QROptionCrossed"), "<vQRRandSheetCrossed>");
+}
+
+TEST_F(PrintStepTest, ARandomSheetThatCouldNotBePrintedLeavesItsColumnsEmpty)
+{
+    struct NoPrinter : RecordingOutput
+    {
+        void print(const Report &) override { throw AppError(QStringLiteral("No printer")); }
+    } noPrinter;
+    PrintChoice paper = randomChoice();
+    paper.output = SheetOutput::Paper;
+    EXPECT_THROW(step.run(paper, texts, reports, noPrinter), AppError);
+    for (const char *column : {"QRMemo1", "QRMemo2", "QRMemo3"})
+        EXPECT_TRUE(randomSheet.lines(column).isEmpty()) << column;
+    step.run(randomChoice(), texts, reports, output); // the screen then: 50 lines, not 100
+    EXPECT_EQ(lines(output.calls[0].snapshot, "QRMemo1").size(), 50);
 }
 
 TEST_F(PrintStepTest, ASecondSheetGoesOnFromTheDrawStateOfTheFirst)
