@@ -250,7 +250,8 @@ ReportOutput &TFProgress::output()
     if (m_edges.output)
         return *m_edges.output;
     if (!m_engine)
-        m_engine = std::make_unique<ReportEngine>(this);
+        m_engine = std::make_unique<ReportEngine>(
+            this, [this] { return LanguageCatalog::LoadCaptions(m_state.languageFile(), CaptionSections::PrintDlg); });
     return *m_engine;
 }
 

@@ -152,6 +152,20 @@ const CaptionKey kPrintDlg[] = {
     {"vQROtherSheetComment", "Trouve les réponses"},
     {"vQRDateString", "Généré par Quorvel le"},
     {"vQRPrintGridCaption", "Double Entry Multiplication Grid", "xxx"},
+    // The preview window, the printing messages and the grid sheet's web line.
+    {"vPreviewWholePage", "Page entière"},
+    {"vPreviewPageWidth", "Largeur de page"},
+    {"vPreviewPrint", "Imprimer..."},
+    {"vPreviewNoPrinter", "Aucune imprimante n'est installée"},
+    {"vPreviewSavePdf", "Enregistrer en PDF..."},
+    {"vPreviewPdfFiles", "Fichiers PDF"},
+    {"vPreviewClose", "Fermer"},
+    {"vPrintingMsg", "Impression en cours..."},
+    {"vNoPrinterMsg", "Aucune imprimante n'est installée : rien n'a été imprimé. Choisis Écran pour voir la feuille ; de "
+                      "là, tu peux l'enregistrer en fichier PDF."},
+    {"vPrintFailedMsg", "L'imprimante %1 n'a pas pu démarrer l'impression : rien n'a été imprimé. Vérifie que "
+                        "l'imprimante est allumée et prête, ou choisis Écran."},
+    {"vQRGridDownload", "À télécharger gratuitement sur"},
 };
 
 const CaptionKey kFColor[] = {

@@ -33,6 +33,7 @@ struct LayoutElement
     FontStyle font;
     Alignment alignment = Alignment::Left;
     bool inTitleBlock = false; // printed with the title block at the top of the page
+    QString endsBefore;        // a left-aligned text that would reach this element moves left to end a blank before it
     QString text;              // fixed content, or the slot's current text
     QStringList lines;         // a column's lines
 
@@ -51,6 +52,8 @@ struct PageLayout
     static constexpr const char *kFontFamily = "Arial";
 
     QString name;
+    QString title;          // the sheet's name as the user knows it, for the preview and its PDF; may be empty
+    QString homePage;       // the program's web address that the sheet prints
     QSizeF paper{210, 297}; // A4 portrait
     double margin = 10;     // on all four sides
     TitleBlock titleBlock;

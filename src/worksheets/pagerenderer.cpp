@@ -13,8 +13,8 @@ namespace {
 class Page
 {
 public:
-    Page(QPainter &painter, const QString &dateText)
-        : m_painter(painter), m_device(painter.device()), m_dateText(dateText),
+    Page(QPainter &painter, const PageLayout &layout, const QString &dateText)
+        : m_painter(painter), m_layout(layout), m_device(painter.device()), m_dateText(dateText),
           m_dotsX(m_device->logicalDpiX() / 25.4), m_dotsY(m_device->logicalDpiY() / 25.4)
     {
     }
@@ -67,7 +67,22 @@ private:
         const QRectF box = dots(element.box);
         // A text wider than a fixed box runs over its left edge; nothing is cut.
         const bool right = element.alignment == Alignment::Right && !element.fitted();
-        drawLine(f, text, right ? box.right() : box.left(), box.top(), right ? Alignment::Right : Alignment::Left);
+        drawLine(f, text, right ? box.right() : leftEnd(element, f, text), box.top(),
+                 right ? Alignment::Right : Alignment::Left);
+    }
+
+    // A left-aligned text starts at its box's left edge, or further left if it would otherwise come
+    // nearer than a blank to the element it must end before.
+    double leftEnd(const LayoutElement &element, const QFont &font, const QString &text) const
+    {
+        const double left = dots(element.box).left();
+        const LayoutElement *next = element.endsBefore.isEmpty() ? nullptr : m_layout.find(element.endsBefore);
+        if (!next)
+            return left;
+        const QFontMetricsF metrics(font, m_device);
+        const double latest = dots(next->box).left() - metrics.horizontalAdvance(QLatin1Char(' ')) -
+                              metrics.horizontalAdvance(text);
+        return qMin(left, latest);
     }
 
     void drawColumn(const LayoutElement &element)
@@ -111,6 +126,7 @@ private:
     }
 
     QPainter &m_painter;
+    const PageLayout &m_layout;
     QPaintDevice *m_device;
     const QString &m_dateText;
     const double m_dotsX;
@@ -127,7 +143,7 @@ void render(const Report &report, QPainter &painter, const QString &dateText)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setPen(Qt::black);
-    Page page(painter, dateText);
+    Page page(painter, report.layout(), dateText);
     for (const LayoutElement &element : report.layout().elements)
         page.draw(element);
     painter.restore();

@@ -30,7 +30,8 @@ void write(const QList<Report> &pages, const QString &path, const QString &dateT
         QPdfWriter writer(&file);
         writer.setResolution(kResolution);
         writer.setCreator(QStringLiteral("Quorvel"));
-        writer.setTitle(pages.first().layout().name);
+        const PageLayout &first = pages.first().layout();
+        writer.setTitle(first.title.isEmpty() ? first.name : first.title);
         // No margins: the painter's origin is the paper's corner, where the layouts measure from.
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         QPainter painter;

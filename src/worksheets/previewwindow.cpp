@@ -1,30 +1,45 @@
 #include "previewwindow.h"
 
+#include "apperror.h"
 #include "pagerenderer.h"
 #include "pdfexport.h"
 #include "reportengine.h"
 #include "userinterface.h"
 
 #include <QAction>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
 
-PreviewWindow::PreviewWindow(const Report &report, QWidget *parent) : PreviewWindow(QList<Report>{report}, parent) {}
+namespace {
 
-PreviewWindow::PreviewWindow(QList<Report> pages, QWidget *parent)
-    : QDialog(parent), m_pages(std::move(pages)), m_date(PageRenderer::todayText()), m_printer(QPrinter::HighResolution)
+const QString kProgram = QStringLiteral("Quorvel");
+
+} // namespace
+
+PreviewWindow::PreviewWindow(const Report &report, const Captions &texts, QWidget *parent)
+    : PreviewWindow(QList<Report>{report}, texts, parent)
+{
+}
+
+PreviewWindow::PreviewWindow(QList<Report> pages, const Captions &texts, QWidget *parent)
+    : QDialog(parent), m_pages(std::move(pages)), m_texts(texts), m_date(PageRenderer::todayText()),
+      m_printer(QPrinter::HighResolution)
 {
     Q_ASSERT(!m_pages.isEmpty());
     setObjectName(QStringLiteral("PreviewWindow"));
-    setWindowTitle(QStringLiteral("Quorvel - ") + m_pages.first().layout().name);
+    const QString &sheet = m_pages.first().layout().title;
+    setWindowTitle(sheet.isEmpty() ? kProgram : kProgram + QStringLiteral(" - ") + sheet);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
     ReportEngine::preparePrinter(m_printer);
 
@@ -39,20 +54,21 @@ PreviewWindow::PreviewWindow(QList<Report> pages, QWidget *parent)
         connect(added, &QAction::triggered, this, [this, slot] { UserInterface::runStep(this, slot); });
         return added;
     };
-    action("wholePage", QStringLiteral("Whole page"), [this] { m_view->fitInView(); });
+    const auto text = [this](const char16_t *key) { return m_texts.text(key); };
+    action("wholePage", text(u"vPreviewWholePage"), [this] { m_view->fitInView(); });
     action("actualSize", QStringLiteral("100 %"), [this] {
         m_view->setZoomMode(QPrintPreviewWidget::CustomZoom);
         m_view->setZoomFactor(1.0);
     });
-    action("pageWidth", QStringLiteral("Page width"), [this] { m_view->fitToWidth(); });
+    action("pageWidth", text(u"vPreviewPageWidth"), [this] { m_view->fitToWidth(); });
     bar->addSeparator();
-    QAction *print = action("print", QStringLiteral("Print..."), [this] { printWithDialog(); });
+    QAction *print = action("print", text(u"vPreviewPrint"), [this] { printWithDialog(); });
     print->setEnabled(ReportEngine::printerInstalled());
     if (!print->isEnabled())
-        print->setToolTip(QStringLiteral("No printer is installed"));
-    action("savePdf", QStringLiteral("Save as PDF..."), [this] { chooseAndSavePdf(); });
+        print->setToolTip(text(u"vPreviewNoPrinter"));
+    action("savePdf", text(u"vPreviewSavePdf"), [this] { chooseAndSavePdf(); });
     bar->addSeparator();
-    action("close", QStringLiteral("Close"), [this] { close(); });
+    action("close", text(u"vPreviewClose"), [this] { close(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -97,11 +113,31 @@ void PreviewWindow::printWithDialog()
     QPrintDialog dialog(&m_printer, this);
     dialog.setMinMax(1, int(m_pages.size()));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, m_pages.size() > 1);
-    if (dialog.exec() == QDialog::Accepted)
-        paintPage(&m_printer);
-    // The preview shares the printer: it goes on showing every page.
-    m_printer.setPrintRange(QPrinter::AllPages);
-    m_printer.setFromTo(0, 0);
+    // The preview shares the printer: it goes on showing every page, whatever happens.
+    const struct ShowEveryPage {
+        QPrinter &printer;
+        ~ShowEveryPage()
+        {
+            printer.setPrintRange(QPrinter::AllPages);
+            printer.setFromTo(0, 0);
+        }
+    } restore{m_printer};
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QList<Report> chosen;
+    for (int page : pagesToPrint(m_printer, int(m_pages.size())))
+        chosen.append(m_pages[page]);
+    const auto notStarted = [this] {
+        return AppError(m_texts.text(u"vPrintFailedMsg").replace(QLatin1String("%1"), m_printer.printerName()));
+    };
+    if (m_printer.outputFormat() == QPrinter::NativeFormat && ReportEngine::printerStopped(m_printer.printerName()))
+        throw notStarted();
+    QPainter painter;
+    if (!painter.begin(&m_printer))
+        throw notStarted();
+    PageRenderer::renderPages(chosen, painter, m_date);
+    if (!painter.end())
+        throw notStarted();
 }
 
 void PreviewWindow::savePdf(const QString &path) const
@@ -109,12 +145,31 @@ void PreviewWindow::savePdf(const QString &path) const
     PdfExport::write(m_pages, path, m_date);
 }
 
+QString PreviewWindow::suggestedPdfPath(const QString &sheetTitle, QDate day, const QString &documents,
+                                        const QString &home)
+{
+    QString name = sheetTitle.simplified();
+    // Characters that some file systems or desktops refuse in a name.
+    static const QRegularExpression refused(QStringLiteral(R"([/\\:*?"<>|\x00-\x1f])"));
+    name.replace(refused, QStringLiteral(" "));
+    name = name.simplified();
+    if (name.isEmpty())
+        name = kProgram;
+    const QString file = name + QLatin1Char(' ') + day.toString(Qt::ISODate) + QStringLiteral(".pdf");
+    const bool haveDocuments = !documents.isEmpty() && QFileInfo(documents).isDir();
+    return QDir(haveDocuments ? documents : home).filePath(file);
+}
+
 void PreviewWindow::chooseAndSavePdf()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString suggested = QDir(folder.isEmpty() ? QDir::homePath() : folder).filePath(m_pages.first().layout().name + QStringLiteral(".pdf"));
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Save as PDF"), suggested,
-                                                QStringLiteral("PDF files (*.pdf)"));
+    const QString suggested =
+        suggestedPdfPath(m_pages.first().layout().title, QDate::currentDate(),
+                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath());
+    QString title = m_texts.text(u"vPreviewSavePdf"); // the button's text, without its "..."
+    if (title.endsWith(QLatin1String("...")))
+        title.chop(3);
+    QString path = QFileDialog::getSaveFileName(this, title, suggested,
+                                                m_texts.text(u"vPreviewPdfFiles") + QStringLiteral(" (*.pdf)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive))

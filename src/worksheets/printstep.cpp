@@ -4,6 +4,18 @@ namespace {
 
 const char *const kColumnNames[SheetContent::kColumns] = {"QRMemo1", "QRMemo2", "QRMemo3"};
 
+// A radio button's caption as plain text: "&&" is a "&", a lone "&" marks the shortcut.
+QString withoutShortcut(const QString &caption)
+{
+    QString plain;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        plain.append(caption[i]);
+    }
+    return plain;
+}
+
 void output(const Report &report, SheetOutput where, bool blocking, ReportOutput &to)
 {
     if (where == SheetOutput::Paper)
@@ -20,6 +32,10 @@ void PrintStep::run(const PrintChoice &choice, const Captions &texts, const Work
                     ReportOutput &to)
 {
     const auto text = [&texts](const char16_t *key) { return texts.text(key); };
+    // The preview and its PDF name the sheet as the dialog's choice does.
+    const auto name = [&texts](Report &report, const char16_t *key) {
+        report.setTitle(withoutShortcut(texts.text(key)));
+    };
     switch (choice.sheet) {
     case SheetKind::Random: {
         Report &report = *reports.random;
@@ -32,12 +48,14 @@ void PrintStep::run(const PrintChoice &choice, const Captions &texts, const Work
                     report.clearColumn(QString::fromLatin1(column));
             }
         } clearAfterwards{report};
+        name(report, u"vRandomRBCaption");
         fillRandom(report, choice, texts);
         output(report, choice.output, true, to);
         break;
     }
     case SheetKind::TablesWithoutAnswers: {
         Report &report = *reports.tablesWithoutAnswers;
+        name(report, u"vNoAnswerRBCaption");
         report.setText(QStringLiteral("QROtherTitle"), text(u"vQROtherSheetTitle"));
         report.setText(QStringLiteral("QRComment"), text(u"vQROtherSheetComment"));
         report.setText(QStringLiteral("QRDate"), text(u"vQRDateString"));
@@ -46,6 +64,7 @@ void PrintStep::run(const PrintChoice &choice, const Captions &texts, const Work
     }
     case SheetKind::TablesWithAnswers: {
         Report &report = *reports.tablesWithAnswers;
+        name(report, u"vWithAnswerRBCaption");
         report.setText(QStringLiteral("QROtherTitle"), text(u"vQROtherSheetTitle"));
         report.setText(QStringLiteral("QRDate"), text(u"vQRDateString"));
         output(report, choice.output, false, to);
@@ -53,8 +72,12 @@ void PrintStep::run(const PrintChoice &choice, const Captions &texts, const Work
     }
     case SheetKind::Grid: {
         Report &report = *reports.grid;
+        name(report, u"vGridRBCaption");
         report.setText(QStringLiteral("QRGridCaption"), text(u"vQRPrintGridCaption"));
         report.setText(QStringLiteral("QRDate"), text(u"vQRDateString"));
+        const QString lead = text(u"vQRGridDownload");
+        const QString &address = report.layout().homePage;
+        report.setText(QStringLiteral("QRLabel1"), lead.isEmpty() ? address : lead + QLatin1Char(' ') + address);
         output(report, choice.output, false, to);
         break;
     }

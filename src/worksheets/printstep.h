@@ -25,7 +25,8 @@ public:
     virtual void previewBlocking(const Report &report) = 0;
     // Returns at once; the preview keeps its own copy of the sheet.
     virtual void previewNonBlocking(const Report &report) = 0;
-    // One copy on the current printer, without asking; nothing when no printer is installed.
+    // One copy on the current printer, without asking. When nothing can be printed (no printer
+    // installed, the printer stopped, the job refused) it throws AppError saying which.
     virtual void print(const Report &report) = 0;
     // Several sheets as one document, a page each, previewed like previewNonBlocking.
     virtual void previewPages(const QList<Report> &pages) = 0;

@@ -39,6 +39,11 @@ void Report::setText(const QString &name, const QString &text)
         box->text = text;
 }
 
+void Report::setTitle(const QString &title)
+{
+    made().title = title;
+}
+
 QString Report::text(const QString &name) const
 {
     const LayoutElement *found = layout().find(name);

@@ -18,6 +18,7 @@ public:
 
     // Naming an element the page does not have is a programming error; it changes nothing.
     void setText(const QString &element, const QString &text);
+    void setTitle(const QString &title);
     QString text(const QString &element) const;
     void appendLine(const QString &column, const QString &line);
     void clearColumn(const QString &column);

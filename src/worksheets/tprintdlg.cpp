@@ -45,7 +45,7 @@ QPushButton *pushButton(QWidget *parent, const char *name, QRect geometry)
 TPrintDlg::TPrintDlg(ProgramState &state, QWidget *parent)
     : LazyDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_state(state),
       m_texts(Captions::designTime(CaptionSections::PrintDlg)), m_printStep(state.random),
-      m_engine(std::make_unique<ReportEngine>(this))
+      m_engine(std::make_unique<ReportEngine>(this, [this] { return m_texts; }))
 {
     setObjectName(QStringLiteral("PrintDlg"));
     setFixedSize(354, 235);
@@ -179,6 +179,8 @@ PrintChoice TPrintDlg::choice() const
     return choice;
 }
 
+// A sheet that could not be printed ends the step with its message: the dialog stays open, so that
+// the user can choose the screen instead.
 void TPrintDlg::OKBtnClick()
 {
     ReportOutput &output = m_links.output ? *m_links.output : *m_engine;

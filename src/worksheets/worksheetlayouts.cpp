@@ -33,6 +33,14 @@ LayoutElement dateField(double left, double top, double height, bool inTitleBloc
     return element;
 }
 
+PageLayout emptyPage(const char *name, const QString &homePage)
+{
+    PageLayout page;
+    page.name = QString::fromLatin1(name);
+    page.homePage = homePage;
+    return page;
+}
+
 LayoutElement column(const char *name, double left)
 {
     LayoutElement element = textBox(name, left, 34.92, 35.72, 227.54, {11}, Alignment::Right);
@@ -88,8 +96,7 @@ TableBlock tableBlock(int table, bool withAnswers)
 
 PageLayout random(const QString &homePage)
 {
-    PageLayout page;
-    page.name = QStringLiteral("TRPrintRandom");
+    PageLayout page = emptyPage("TRPrintRandom", homePage);
     page.titleBlock = {QStringLiteral("TitleBand1"), 19.84};
     page.elements = {
         titleText("QRRandomTitle", 16.35, 17.41, kFitted, 5.29, {12, true, true}),
@@ -110,8 +117,7 @@ PageLayout random(const QString &homePage)
 
 PageLayout tablesWithAnswers(const QString &homePage)
 {
-    PageLayout page;
-    page.name = QStringLiteral("TRPrintAllWith");
+    PageLayout page = emptyPage("TRPrintAllWith", homePage);
     page.titleBlock = {QStringLiteral("QRBand1"), 13.23};
     page.elements = {
         titleText("QROtherTitle", 20.58, 13.97, kFitted, 6.61, {16, true, true}),
@@ -125,8 +131,7 @@ PageLayout tablesWithAnswers(const QString &homePage)
 
 PageLayout tablesWithoutAnswers(const QString &homePage)
 {
-    PageLayout page;
-    page.name = QStringLiteral("TRPrintAllWithout");
+    PageLayout page = emptyPage("TRPrintAllWithout", homePage);
     page.titleBlock = {QStringLiteral("QRBand1"), 15.61};
     page.elements = {
         titleText("QROtherTitle", 20.58, 12.38, kFitted, 6.61, {16, true, true}),
@@ -141,18 +146,20 @@ PageLayout tablesWithoutAnswers(const QString &homePage)
 
 PageLayout grid(const QString &homePage)
 {
-    PageLayout page;
-    page.name = QStringLiteral("TRPrintGrid");
+    PageLayout page = emptyPage("TRPrintGrid", homePage);
     page.titleBlock = {QStringLiteral("QRBand1"), 19.84};
     LayoutElement picture = textBox("QRImage1", 23.28, 46.57, 157.69, 131.23, {});
     picture.kind = ElementKind::Picture;
+    // The lead-in starts at a fixed point; one too long to end before the date starts further left.
+    LayoutElement leadIn = titleText("QRDate", 128.53, 20.32, kFitted, 4.50, {10});
+    leadIn.endsBefore = QStringLiteral("QRSysData1");
     page.elements = {
         titleText("QRGridCaption", 20.58, 18.47, kFitted, 6.09, {14, true, true}),
-        titleText("QRDate", 128.53, 20.32, kFitted, 4.50, {10}),
+        std::move(leadIn),
         dateField(168.22, 20.58, 4.50, true),
         std::move(picture),
-        textBox("QRLabel1", 98.42, 182.56, kFitted, 4.50, {10}, Alignment::Left, false,
-                QStringLiteral("Free to download at ") + homePage),
+        // The print step puts the language's lead-in before the address.
+        textBox("QRLabel1", 98.42, 182.56, kFitted, 4.50, {10}, Alignment::Left, false, homePage),
     };
     return page;
 }

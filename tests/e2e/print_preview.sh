@@ -56,17 +56,18 @@ xdotool windowfocus --sync "$dialog"
 sleep 0.3
 xdotool key Return
 
-preview=$(wait_for 'TRPrintRandom') || true
+# The preview's title names the sheet as the print dialog does.
+preview=$(wait_for '^Quorvel - Sums from the selected tables$') || true
 [ -n "$preview" ] || { echo "the preview did not appear" >&2; cat "$work/program.log" >&2; exit 1; }
 xdotool windowfocus --sync "$preview"
 sleep 0.3
 xdotool key Escape
 
 for _ in $(seq 50); do
-    xdotool search --onlyvisible --name 'TRPrintRandom|^What should be printed' >/dev/null 2>&1 || break
+    xdotool search --onlyvisible --name '^Quorvel - Sums|^What should be printed' >/dev/null 2>&1 || break
     sleep 0.1
 done
-if xdotool search --onlyvisible --name 'TRPrintRandom|^What should be printed' >/dev/null 2>&1; then
+if xdotool search --onlyvisible --name '^Quorvel - Sums|^What should be printed' >/dev/null 2>&1; then
     echo "the preview or the print dialog is still open after Escape" >&2
     exit 1
 fi

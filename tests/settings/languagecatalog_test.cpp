@@ -65,5 +65,5 @@ TEST(LanguageCatalog, KeyTablesHoldEachKeyOnce)
         }
     }
     EXPECT_EQ(CaptionSections::FCalculator.keys.size(), 44u);
-    EXPECT_EQ(CaptionSections::PrintDlg.keys.size(), 20u);
+    EXPECT_EQ(CaptionSections::PrintDlg.keys.size(), 20u + 11u); // with the preview's and the printing messages' texts
 }

@@ -180,6 +180,39 @@ TEST(Layouts, GridHolds23HeadersAnd132ProductsCentredInTheirCells)
     EXPECT_TRUE(find(words, QStringLiteral("1")).size() == 1) << "no column for 1";
 }
 
+TEST(Layouts, TheGridsLeadInKeepsABlanksGapBeforeTheDate)
+{
+    struct Case
+    {
+        const char *leadIn;
+        bool fitsAtItsPlace;
+    };
+    const Case cases[] = {
+        {"Made with Quorvel on", true},
+        {"Gemaakt met Quorvel op", false},
+        {"Erstellt mit dem schönen Programm Quorvel am", false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.leadIn);
+        const QString leadIn = QString::fromUtf8(c.leadIn);
+        Report report(WorksheetLayouts::grid(QStringLiteral("web")));
+        report.setText(QStringLiteral("QRDate"), leadIn);
+        const QList<PdfWord> words = wordsOf(report);
+        const QList<PdfWord> first = find(words, leadIn.section(QLatin1Char(' '), 0, 0));
+        const QList<PdfWord> last = find(words, leadIn.section(QLatin1Char(' '), -1));
+        const QList<PdfWord> date = find(words, QStringLiteral("11/06/2024"));
+        ASSERT_EQ(first.size(), 1);
+        ASSERT_EQ(last.size(), 1);
+        ASSERT_EQ(date.size(), 1) << "the date is a word of its own";
+        expectNear(date[0].box.left(), 168.22, "the date at its place");
+        EXPECT_GT(date[0].box.left() - last[0].box.right(), 0.8) << "a blank between the lead-in and the date";
+        if (c.fitsAtItsPlace)
+            expectNear(first[0].box.left(), 128.53, "the lead-in at its place");
+        else
+            EXPECT_LT(first[0].box.left(), 128.53 - 0.3) << "the lead-in starts further left";
+    }
+}
+
 TEST(Layouts, SeveralSheetsMakeOnePdfAPageEachInOrder)
 {
     QList<Report> pages;

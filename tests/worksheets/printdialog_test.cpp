@@ -9,6 +9,7 @@
 #include "tprintdlg.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QPrintPreviewWidget>
@@ -17,6 +18,28 @@
 #include <QToolBar>
 
 namespace {
+
+// The print system is asked for real, at a server that is not there: no printer is installed,
+// whatever the machine running the tests has.
+const bool noPrintServer = qputenv("CUPS_SERVER", "/nonexistent/quorvel-tests/cups.sock");
+
+// HOME and the desktop's folder settings pointed at a temporary folder while it lives.
+struct TemporaryHome
+{
+    QTemporaryDir dir;
+    QByteArray home = qgetenv("HOME");
+    QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    TemporaryHome()
+    {
+        qputenv("HOME", dir.path().toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", dir.filePath(".config").toLocal8Bit());
+    }
+    ~TemporaryHome()
+    {
+        qputenv("HOME", home);
+        config.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", config);
+    }
+};
 
 // The whole program with tables 3 and 7 ticked; the print dialog is opened with the Print button.
 struct PrintDialog : StartProgram
@@ -223,18 +246,81 @@ TEST_F(PrintDialog, OtherSheetsPreviewWithoutBlockingAndOutliveTheDialog)
     EXPECT_TRUE(dialog().engine().openPreviews().isEmpty());
 }
 
-TEST_F(PrintDialog, PaperWithoutAPrinterPrintsNothingAndClosesTheDialog)
+TEST_F(PrintDialog, PaperWithoutAPrinterSaysSoAndLeavesTheDialogOpenForTheScreen)
 {
-    ASSERT_FALSE(ReportEngine::printerInstalled()) << "this test needs a machine without printers";
+    ASSERT_TRUE(noPrintServer);
+    ASSERT_FALSE(ReportEngine::printerInstalled());
     install();
     startWithTables();
+    bool previewed = false;
     openPrintDialog([&] {
         QTest::mouseClick(radio("RadioGroup1Item1"), Qt::LeftButton);
         click("OKBtn");
+        EXPECT_EQ(messages, QStringList{installedText("en", CaptionSections::PrintDlg, u"vNoPrinterMsg")});
+        EXPECT_TRUE(dialog().isVisible()) << "nothing printed: the user may choose the screen";
+        // The screen still works, and closes the dialog as before.
+        QTest::mouseClick(radio("RadioGroup1Item0"), Qt::LeftButton);
+        whenModal([&](QWidget *preview) {
+            previewed = qobject_cast<PreviewWindow *>(preview);
+            preview->close();
+        });
+        control<QPushButton>("OKBtn")->click(); // a second mouse click at once would be a double click
     });
-    EXPECT_TRUE(messages.isEmpty());
-    EXPECT_TRUE(dialog().engine().openPreviews().isEmpty());
+    EXPECT_TRUE(previewed);
+    EXPECT_EQ(messages.size(), 1);
 }
+
+// The preview window in two languages, through the program's language menu.
+struct PreviewLanguage : PrintDialog, ::testing::WithParamInterface<const char *>
+{
+};
+
+TEST_P(PreviewLanguage, ThePreviewSpeaksTheLanguageNamesTheSheetAndSavesInTheDocumentsFolder)
+{
+    const QString code = QString::fromLatin1(GetParam());
+    const auto text = [&code](const char16_t *key) { return installedText(code, CaptionSections::PrintDlg, key); };
+    install({"en", "fr", "nl"});
+    startWithTables();
+    TemporaryHome home;
+    const bool withDocuments = code == "fr";
+    if (withDocuments)
+        QDir(home.dir.path()).mkdir("Documents");
+    menuItem(code == "nl" ? "Nl" : "Fr")->trigger();
+    openPrintDialog([&] {
+        radio("RadioButton1")->click();
+        click("OKBtn");
+    });
+    const QList<PreviewWindow *> previews = dialog().engine().openPreviews();
+    ASSERT_EQ(previews.size(), 1);
+    PreviewWindow *preview = previews[0];
+    EXPECT_EQ(preview->windowTitle().toStdString(), ("Quorvel - " + text(u"vWithAnswerRBCaption")).toStdString());
+    const std::pair<const char *, const char16_t *> actions[] = {
+        {"wholePage", u"vPreviewWholePage"}, {"pageWidth", u"vPreviewPageWidth"}, {"print", u"vPreviewPrint"},
+        {"savePdf", u"vPreviewSavePdf"},     {"close", u"vPreviewClose"},
+    };
+    for (const auto &[name, key] : actions)
+        EXPECT_EQ(preview->findChild<QAction *>(name)->text().toStdString(), text(key).toStdString()) << name;
+    EXPECT_EQ(preview->findChild<QAction *>("print")->toolTip().toStdString(),
+              text(u"vPreviewNoPrinter").toStdString());
+
+    // Save as PDF proposes the sheet's name and the day, in Documents when there is such a folder.
+    QString proposed;
+    whenModal([&](QWidget *modal) {
+        auto *chooser = qobject_cast<QFileDialog *>(modal);
+        ASSERT_TRUE(chooser) << "no file dialog";
+        proposed = chooser->selectedFiles().value(0);
+        static_cast<QDialog *>(chooser)->accept();
+    });
+    preview->findChild<QAction *>("savePdf")->trigger();
+    const QString folder = withDocuments ? home.dir.filePath("Documents") : home.dir.path();
+    const QString expected =
+        QDir(folder).filePath(text(u"vWithAnswerRBCaption") + " " + QDate::currentDate().toString(Qt::ISODate) +
+                              ".pdf");
+    EXPECT_EQ(proposed.toStdString(), expected.toStdString());
+    EXPECT_TRUE(QFileInfo::exists(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoLanguages, PreviewLanguage, ::testing::Values("nl", "fr"));
 
 TEST_F(PrintDialog, ALanguageSwitchChangesTheTextsTheListAndTheSheets)
 {

@@ -1,3 +1,4 @@
+#include "apperror.h"
 #include "fakes.h"
 #include "printstep.h"
 #include "sheetcontent.h"
@@ -279,6 +280,21 @@ TEST_F(PrintStepTest, RandomSheetFillsEverySlotPreviewsBlockingThenEmptiesItsCol
     EXPECT_EQ(text(output.calls[1].snapshot, "QROptionCrossed"), "<vQRRandSheetCrossed>");
 }
 
+TEST_F(PrintStepTest, ARandomSheetThatCouldNotBePrintedLeavesItsColumnsEmpty)
+{
+    struct NoPrinter : RecordingOutput
+    {
+        void print(const Report &) override { throw AppError(QStringLiteral("No printer")); }
+    } noPrinter;
+    PrintChoice paper = randomChoice();
+    paper.output = SheetOutput::Paper;
+    EXPECT_THROW(step.run(paper, texts, reports, noPrinter), AppError);
+    for (const char *column : {"QRMemo1", "QRMemo2", "QRMemo3"})
+        EXPECT_TRUE(randomSheet.lines(column).isEmpty()) << column;
+    step.run(randomChoice(), texts, reports, output); // the screen then: 50 lines, not 100
+    EXPECT_EQ(lines(output.calls[0].snapshot, "QRMemo1").size(), 50);
+}
+
 TEST_F(PrintStepTest, ASecondSheetGoesOnFromTheDrawStateOfTheFirst)
 {
     const PrintChoice choice = randomChoice(); // multipliers 5 to 12, tables 1, 3 and 12
@@ -318,7 +334,29 @@ TEST_F(PrintStepTest, OtherSheetsFillTheirSlotsAndPreviewWithoutBlocking)
     EXPECT_EQ(output.calls[2].page, "TRPrintGrid");
     EXPECT_EQ(output.calls[2].kind, "print");
     EXPECT_EQ(text(output.calls[2].snapshot, "QRGridCaption"), "<vQRPrintGridCaption>");
+    EXPECT_EQ(text(output.calls[2].snapshot, "QRLabel1"), "<vQRGridDownload> web");
     EXPECT_TRUE(random.ranges.isEmpty()) << "only the random sheet draws";
+
+    // Each sheet is named as the dialog's choice names it; a second grid does not repeat the lead-in.
+    step.run(choice, texts, reports, output);
+    EXPECT_EQ(text(output.calls[3].snapshot, "QRLabel1"), "<vQRGridDownload> web");
+    EXPECT_EQ(output.calls[0].snapshot.title, "<vNoAnswerRBCaption>");
+    EXPECT_EQ(output.calls[1].snapshot.title, "<vWithAnswerRBCaption>");
+    EXPECT_EQ(output.calls[2].snapshot.title, "<vGridRBCaption>");
+    step.run(randomChoice(), texts, reports, output);
+    EXPECT_EQ(output.calls[4].snapshot.title, "<vRandomRBCaption>");
+}
+
+TEST_F(PrintStepTest, TheGridsWebLineIsTheAddressAloneWithoutALeadIn)
+{
+    QStringList empty = texts.texts();
+    empty[CaptionSections::PrintDlg.indexOf(u"vQRGridDownload")] = QString();
+    empty[CaptionSections::PrintDlg.indexOf(u"vGridRBCaption")] = QStringLiteral("&Grid && more");
+    PrintChoice choice;
+    choice.sheet = SheetKind::Grid;
+    step.run(choice, Captions(CaptionSections::PrintDlg, empty), reports, output);
+    EXPECT_EQ(text(output.calls[0].snapshot, "QRLabel1"), "web");
+    EXPECT_EQ(output.calls[0].snapshot.title, "Grid & more") << "the caption's shortcut marks are not part of the name";
 }
 
 TEST(WorksheetLayouts, TablesSheetsHoldTheirFixedOperationTexts)
