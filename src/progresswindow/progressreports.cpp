@@ -11,14 +11,15 @@ namespace {
 
 constexpr double kLeft = 16;
 constexpr double kCellsLeft = 36;
-constexpr double kCellWidth = 11;
-constexpr double kRowHeight = 6.5;
-constexpr double kTotalsLeft = 168;
+constexpr double kCellWidth = 10.5;
+constexpr double kRowHeight = 6.2;
+constexpr double kTotalsLeft = 163;
 constexpr double kTotalsWidth = 25;
-constexpr double kGridTop[2] = {33, 126};
-constexpr double kTrendTop = 220;
-constexpr double kTrendHeight = 36;
-constexpr double kLegendTop = 261;
+// Everything within the printable 190 x 277 mm.
+constexpr double kGridTop[2] = {32, 121};
+constexpr double kTrendTop = 211;
+constexpr double kTrendHeight = 34;
+constexpr double kLegendTop = 248;
 
 LayoutElement text(const QString &name, QRectF box, const QString &content, FontStyle font = {10},
                    Alignment alignment = Alignment::Left, bool inTitleBlock = false)
@@ -120,8 +121,8 @@ Report map(const ProgressMap &map, const MasteryTrend &trend, const Captions &te
     page.elements.push_back(text(QStringLiteral("Title"), QRectF(kLeft, 12, 0, 6),
                                  texts.text(u"vProgressCaption") + QStringLiteral(" - ") + periodName, {14, true, true},
                                  Alignment::Left, true));
-    page.elements.push_back(text(QStringLiteral("QRDate"), QRectF(120, 12, 50, 5), dateLabel, {10}, Alignment::Right, true));
-    LayoutElement date = text(QStringLiteral("QRSysData1"), QRectF(171, 12, 0, 5), QString(), {10}, Alignment::Left, true);
+    page.elements.push_back(text(QStringLiteral("QRDate"), QRectF(110, 12, 50, 5), dateLabel, {10}, Alignment::Right, true));
+    LayoutElement date = text(QStringLiteral("QRSysData1"), QRectF(161, 12, 0, 5), QString(), {10}, Alignment::Left, true);
     date.kind = ElementKind::DateField;
     page.elements.push_back(date);
     if (map.answers == 0)

@@ -52,6 +52,11 @@ QTableWidget *makeGrid(const char *name)
     grid->setObjectName(QLatin1String(name));
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setSelectionMode(QAbstractItemView::NoSelection);
+    // A mastered cell holds its median time ("+1.8"): a smaller font, and never cut short.
+    QFont small = grid->font();
+    small.setPixelSize(11);
+    grid->setFont(small);
+    grid->setTextElideMode(Qt::ElideNone);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grid->horizontalHeader()->setDefaultSectionSize(kCellWidth);
     grid->horizontalHeader()->resizeSection(kTotalsColumn, kTotalsWidth);

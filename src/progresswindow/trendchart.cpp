@@ -75,7 +75,9 @@ void TrendChart::paintEvent(QPaintEvent *)
         most = qMax(most, n);
     const QString top = QString::number(qMax(most, 1));
     const int left = metrics.horizontalAdvance(top) + 6;
-    const QRect plot(left, line + 4, width() - left - 4, height() - 2 * line - 8);
+    // Below the title with room for the largest count's label, above the dates.
+    const int top2 = line + line / 2 + 4;
+    const QRect plot(left, top2, width() - left - 4, height() - top2 - line - 4);
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
     painter.drawLine(plot.bottomLeft(), plot.topLeft());
     painter.drawText(QRect(0, plot.top() - line / 2, left - 4, line), Qt::AlignRight | Qt::AlignVCenter, top);
