@@ -204,7 +204,7 @@ bool HistoryStore::append(const AnswerRecord &record)
     return false;
 }
 
-QVector<AnswerRecord> HistoryStore::records(qint64 sinceMs, bool *readable) const
+QVector<AnswerRecord> HistoryStore::records(qint64 sinceMs, bool *readable, Fields fields) const
 {
     QVector<AnswerRecord> out;
     const auto fail = [&](const QSqlError &error) {
@@ -222,25 +222,46 @@ QVector<AnswerRecord> HistoryStore::records(qint64 sinceMs, bool *readable) cons
     }
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT moment, table_no, multiplier, operation, crossed, replayed, verdict,"
-                             " answer, thinking_ms FROM answers WHERE moment >= ? ORDER BY id"));
+    if (fields == Fields::All)
+        q.prepare(QStringLiteral("SELECT moment, table_no, multiplier, operation, crossed, replayed, verdict,"
+                                 " answer, thinking_ms FROM answers WHERE moment >= ? ORDER BY id"));
+    else // the small numbers packed into one by SQLite: a third of the values to fetch
+        q.prepare(QStringLiteral(
+            "SELECT moment, thinking_ms,"
+            " CASE WHEN table_no BETWEEN 0 AND 255 THEN table_no ELSE 0 END"
+            " + 256 * CASE WHEN multiplier BETWEEN 0 AND 255 THEN multiplier ELSE 0 END"
+            " + 65536 * (operation = 1) + 131072 * (crossed <> 0) + 262144 * (replayed <> 0)"
+            " + 1048576 * CASE WHEN verdict BETWEEN 0 AND 5 THEN verdict ELSE 15 END"
+            " FROM answers WHERE moment >= ? ORDER BY id"));
     q.addBindValue(sinceMs);
     if (!q.exec())
         return fail(q.lastError());
     while (q.next()) {
         AnswerRecord r;
+        int verdict = 0;
         r.moment = q.value(0).toLongLong();
-        r.judged.table = q.value(1).toInt();
-        r.judged.multiplier = q.value(2).toInt();
-        r.judged.operation = q.value(3).toInt() == 1 ? FactOperation::Divide : FactOperation::Multiply;
-        r.judged.crossed = q.value(4).toInt() != 0;
-        r.judged.replayed = q.value(5).toInt() != 0;
-        const int verdict = q.value(6).toInt();
+        if (fields == Fields::All) {
+            r.judged.table = q.value(1).toInt();
+            r.judged.multiplier = q.value(2).toInt();
+            r.judged.operation = q.value(3).toInt() == 1 ? FactOperation::Divide : FactOperation::Multiply;
+            r.judged.crossed = q.value(4).toInt() != 0;
+            r.judged.replayed = q.value(5).toInt() != 0;
+            verdict = q.value(6).toInt();
+            r.judged.answer = q.value(7).toString();
+            r.thinkingMs = q.value(8).toLongLong();
+        } else {
+            r.thinkingMs = q.value(1).toLongLong();
+            const qint64 packed = q.value(2).toLongLong();
+            r.judged.table = int(packed & 0xFF);
+            r.judged.multiplier = int(packed >> 8 & 0xFF);
+            r.judged.operation = packed >> 16 & 1 ? FactOperation::Divide : FactOperation::Multiply;
+            r.judged.crossed = packed >> 17 & 1;
+            r.judged.replayed = packed >> 18 & 1;
+            verdict = int(packed >> 20 & 0xF);
+        }
         if (verdict < int(Verdict::Right) || verdict > int(Verdict::Revealed))
             continue; // written by a later version: not ours to judge
         r.judged.verdict = Verdict(verdict);
-        r.judged.answer = q.value(7).toString();
-        r.thinkingMs = q.value(8).toLongLong();
         out.append(r);
     }
     // A damaged page ends the reading early, with an error.

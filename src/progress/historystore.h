@@ -40,7 +40,9 @@ public:
     bool append(const AnswerRecord &record) override;
     // Every record from 'sinceMs' on, oldest first. When the file cannot be read (a damaged page,
     // the store not open) '*readable' is set false and lastError() says why; nothing is changed.
-    QVector<AnswerRecord> records(qint64 sinceMs = 0, bool *readable = nullptr) const;
+    // WithoutAnswers leaves each record's typed answer empty, and reads a long history faster.
+    enum class Fields { All, WithoutAnswers };
+    QVector<AnswerRecord> records(qint64 sinceMs = 0, bool *readable = nullptr, Fields fields = Fields::All) const;
     bool clear();
     int schemaVersion() const;
 

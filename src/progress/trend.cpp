@@ -2,7 +2,9 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -30,26 +32,25 @@ MasteryTrend MasteryTrend::build(const QVector<AnswerRecord> &records, QDate fro
     std::array<QVector<MasteryRule::TimedVerdict>, kFacts> last;
     std::array<bool, kFacts> mastered{};
     int count = 0;
-    // The day being filled, with its bounds; a local date is worked out only when a record leaves
-    // them, so a long history costs one conversion a day, not one an answer.
-    int day = 0;
-    qint64 begin = dayStart(from), end = dayStart(from.addDays(1));
+    // Each day's first moment, worked out once: finding an answer's day is then a search among
+    // them, not a conversion to local time for each of a long history's answers.
+    const int days = int(trend.mastered.size());
+    std::vector<qint64> starts(size_t(days) + 1);
+    for (int d = 0; d <= days; ++d)
+        starts[size_t(d)] = dayStart(from.addDays(d));
+    int day = 0; // the day being filled
     const auto close = [&](int upTo) {
-        for (; day < upTo && day < trend.mastered.size(); ++day)
+        for (; day < upTo; ++day)
             trend.mastered[day] = count;
     };
     for (const AnswerRecord &r : records) {
-        if (r.moment < begin || r.moment >= end) {
-            const qint64 index = from.daysTo(QDateTime::fromMSecsSinceEpoch(r.moment).date());
-            if (index >= trend.mastered.size())
+        if (r.moment >= starts[size_t(day) + 1]) {
+            const int index = int(std::upper_bound(starts.begin(), starts.end(), r.moment) - starts.begin()) - 1;
+            if (index >= days)
                 continue; // after the last day asked for
-            if (index > day) {
-                close(int(index));
-                begin = dayStart(from.addDays(day));
-                end = dayStart(from.addDays(day + 1));
-            }
-            // An answer stamped before the day being filled (a clock set back) counts from that day on.
+            close(index);
         }
+        // An answer stamped before the day being filled (a clock set back) counts from that day on.
         const JudgedAnswer &j = r.judged;
         if (j.table < 1 || j.table > kTables || j.multiplier < 1 || j.multiplier > kTables)
             continue;
@@ -62,6 +63,6 @@ MasteryTrend MasteryTrend::build(const QVector<AnswerRecord> &records, QDate fro
         count += int(now) - int(mastered[size_t(index)]);
         mastered[size_t(index)] = now;
     }
-    close(int(trend.mastered.size()));
+    close(days);
     return trend;
 }

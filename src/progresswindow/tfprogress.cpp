@@ -315,7 +315,8 @@ void TFProgress::refresh()
     applyRuleHint(); // the thinking time may have changed since
     const Period period = Period(m_periodBox->currentIndex());
     bool readable = true;
-    const QVector<AnswerRecord> records = m_store.records(periodStart(period, m_edges.now()), &readable);
+    const QVector<AnswerRecord> records = m_store.records(periodStart(period, m_edges.now()), &readable,
+                                                         HistoryStore::Fields::WithoutAnswers);
     // A store that did not open over an existing file, or a page that cannot be read: the
     // history is there but unreadable, which is not the same as empty. The file is left as it is.
     const bool unreadable = !readable && !m_store.path().isEmpty() && QFileInfo::exists(m_store.path());

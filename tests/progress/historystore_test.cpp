@@ -54,6 +54,38 @@ TEST_F(Store, KeepsEveryFieldAcrossReopeningInWalModeWithItsSchemaVersion)
     }
     EXPECT_EQ(store.records(1004).size(), 2);
 
+    // Read for the map: the same records but for the typed answer, also with values out of range.
+    QSqlQuery odd(QSqlDatabase::database(QSqlDatabase::connectionNames().constFirst()));
+    ASSERT_TRUE(odd.exec("INSERT INTO answers (moment, table_no, multiplier, operation, crossed, replayed, verdict,"
+                         " answer, thinking_ms) VALUES (2000, 300, 7, 0, 0, 0, 1, '', 5), (2001, 3, -4, 1, 0, 1, 2, '', 6),"
+                         " (2002, 3, 4, 0, 0, 0, 9, '', 7), (2003, 3, 4, 0, 0, 0, -1, '', 8)"));
+    const QVector<AnswerRecord> all2 = store.records();
+    const QVector<AnswerRecord> light = store.records(0, nullptr, HistoryStore::Fields::WithoutAnswers);
+    ASSERT_EQ(all2.size(), 8); // the two unknown verdicts left out
+    ASSERT_EQ(light.size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(light[i].moment, all2[i].moment);
+        EXPECT_EQ(light[i].judged.verdict, all2[i].judged.verdict);
+        EXPECT_EQ(light[i].judged.operation, all2[i].judged.operation);
+        EXPECT_EQ(light[i].judged.crossed, all2[i].judged.crossed);
+        EXPECT_EQ(light[i].judged.replayed, all2[i].judged.replayed);
+        EXPECT_EQ(light[i].thinkingMs, all2[i].thinkingMs);
+        EXPECT_TRUE(light[i].judged.answer.isEmpty());
+        if (i < 6) {
+            EXPECT_EQ(light[i].judged.table, all2[i].judged.table);
+            EXPECT_EQ(light[i].judged.multiplier, all2[i].judged.multiplier);
+        }
+    }
+    // Out of the grid either way, never moved into it.
+    EXPECT_EQ(light[6].judged.table, 0);
+    EXPECT_EQ(light[6].judged.multiplier, 7);
+    EXPECT_EQ(light[7].judged.table, 3);
+    EXPECT_EQ(light[7].judged.multiplier, 0);
+    EXPECT_EQ(light[7].judged.operation, FactOperation::Divide);
+    EXPECT_EQ(light[7].judged.verdict, Verdict::RightLate);
+    EXPECT_TRUE(light[7].judged.replayed);
+
     QSqlQuery q(QSqlDatabase::database(QSqlDatabase::connectionNames().constFirst()));
     ASSERT_TRUE(q.exec("PRAGMA journal_mode") && q.next());
     EXPECT_EQ(q.value(0).toString(), "wal");
