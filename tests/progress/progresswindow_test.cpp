@@ -21,6 +21,7 @@
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
 #include <QTableWidget>
@@ -389,6 +390,53 @@ TEST(AnswerHistorySight, TimeUnderAModalWindowIsNotThinkingTime)
     const QVector<AnswerRecord> stored = history.store().records();
     ASSERT_EQ(stored.size(), 1);
     EXPECT_EQ(stored[0].thinkingMs, 1500);
+}
+
+// A history file that cannot be used is named when the first answer cannot be stored; without a
+// file, the folder is named as before.
+TEST(AnswerHistoryNotice, TheFirstAnswerNamesAnUnusableHistoryFile)
+{
+    for (const bool withFile : {true, false}) {
+        SCOPED_TRACE(withFile);
+        TempFolders temp;
+        ProgramState state;
+        state.folders = temp.folders();
+        state.settings.Language = "en";
+        TempFolders::put(state.folders.shared, "sys/en.lng", fileBytes(QStringLiteral(QUORVEL_SOURCE_DIR "/data/sys/en.lng")));
+        const QString path = state.folders.user + HistoryStore::kFileName;
+        if (withFile) {
+            QDir().mkpath(state.folders.user);
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "newer2");
+            db.setDatabaseName(path);
+            ASSERT_TRUE(db.open());
+            QSqlQuery(db).exec("PRAGMA user_version = 99");
+            db.close();
+        } else {
+            TempFolders::put(temp.root(), "blocked", "x"); // a file where the folder should be
+            state.folders.user = temp.root() + "blocked/";
+        }
+        QSqlDatabase::removeDatabase("newer2");
+        AnswerHistory history(state);
+        history.open();
+        history.log().operationShown();
+        history.log().answerJudged({});
+        QString text;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible())
+                    text = box->text();
+            return !text.isEmpty();
+        }, 2000));
+        if (withFile)
+            EXPECT_EQ(text, "The answer history " + QDir::toNativeSeparators(path)
+                                + " cannot be read or written. Calculating goes on, but the answers are not stored."
+                                  " The file is kept as it is.");
+        else
+            EXPECT_TRUE(text.startsWith("The answer history cannot be written in ")) << qPrintable(text);
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox *>(w))
+                delete w;
+    }
 }
 
 TEST(ProgressTexts, EveryLanguageFileHasTheWholeSection)
