@@ -7,7 +7,7 @@
 namespace {
 
 const QStringList kSheets = {QStringLiteral("random"), QStringLiteral("without"), QStringLiteral("with"),
-                             QStringLiteral("grid")};
+                             QStringLiteral("grid"), QStringLiteral("weak")};
 
 CommandLine failure(const QString &error)
 {
@@ -58,8 +58,9 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     parser.addOption(version);
     const QCommandLineOption worksheet(QStringLiteral("worksheet"),
                                        QStringLiteral("The sheet: random (72 exercises from the tables), without "
-                                                      "(the tables 1 to 12 without answers), with (with answers) "
-                                                      "or grid (the multiplication grid)."),
+                                                      "(the tables 1 to 12 without answers), with (with answers), "
+                                                      "grid (the multiplication grid) or weak (the facts missed "
+                                                      "in the drill, from the answer history, with their answer key)."),
                                        QStringLiteral("sheet"));
     const QCommandLineOption tables(QStringLiteral("tables"),
                                     QStringLiteral("The tables of the random sheet, e.g. 2,5,7 (1 to 12). "
@@ -103,7 +104,10 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     Worksheet &request = line.worksheet;
     request.sheet = parser.value(worksheet);
     if (!kSheets.contains(request.sheet))
-        return failure(QStringLiteral("unknown worksheet '%1': choose random, without, with or grid").arg(request.sheet));
+        return failure(QStringLiteral("unknown worksheet '%1': choose random, without, with, grid or weak").arg(request.sheet));
+    // The weak-facts sheet draws its facts from the history: there is nothing to choose.
+    if (request.sheet == QLatin1String("weak") && (parser.isSet(tables) || parser.isSet(operation)))
+        return failure(QStringLiteral("--tables and --operation do not go with --worksheet weak"));
     if (parser.isSet(tables)) {
         QString error;
         request.tables = parseTables(parser.value(tables), error);

@@ -19,7 +19,7 @@ struct CommandLine
     // What --worksheet asks for; what is left out comes from the user's files.
     struct Worksheet
     {
-        QString sheet;                     // random, without, with or grid
+        QString sheet;                     // random, without, with, grid or weak
         std::optional<QStringList> tables; // increasing decimal texts, each 1 to 12
         std::optional<int> operation;      // 0 to 3
         std::optional<QString> language;

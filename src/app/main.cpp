@@ -2,6 +2,7 @@
 #include "fileversion.h"
 #include "mainblock.h"
 #include "weblinks.h"
+#include "weaksheetcommand.h"
 #include "worksheetcommand.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ int runCommandLine(int argc, char **argv)
                << CommandLine::usage() << "\nTry 'quorvel --help' for the options.\n";
         return 2;
     case CommandLine::Action::MakeWorksheet:
+        if (line.worksheet.sheet == QLatin1String("weak"))
+            return makeWeakSheet(line.worksheet, DataFolders::forRunningProgram(), WebLinks::kHomePage, errors);
         return makeWorksheet(line.worksheet, DataFolders::forRunningProgram(), WebLinks::kHomePage, errors);
     case CommandLine::Action::RunProgram:
         break;

@@ -5,7 +5,9 @@
 #include <functional>
 
 // Turns what the drill engine reports into stored records: stamps the moment and the thinking
-// time. When storing fails, it says so once and stores nothing more, so the drill goes on.
+// time, which counts only the time the operation was in front of the child (not while another
+// window stood over the drill). When storing fails, it says so once and stores nothing more, so
+// the drill goes on.
 class AnswerRecorder final : public AnswerLog
 {
 public:
@@ -16,11 +18,16 @@ public:
     void operationShown() override;
     void answerJudged(const JudgedAnswer &judged) override;
     bool failed() const { return m_failed; }
+    // The drill is out of the child's sight (true) or back (false); repeating a state changes nothing.
+    void setAway(bool away);
 
 private:
     AnswerSink &m_sink;
     Clock m_clock;
     std::function<void()> m_storingFailed;
     qint64 m_shownAt = -1;
+    bool m_away = false;
+    qint64 m_awaySince = 0; // while away: since when, or since the operation was shown
+    qint64 m_awayMs = 0;    // the operation's time out of sight so far
     bool m_failed = false;
 };

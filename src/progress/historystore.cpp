@@ -52,12 +52,14 @@ void HistoryStore::disconnect()
     m_connection.clear();
 }
 
-bool HistoryStore::connect(const QString &path)
+bool HistoryStore::connect(const QString &path, bool readOnly)
 {
     const QString name = QStringLiteral("quorvel-history-%1").arg(nextConnectionNumber());
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(kDriver, name);
         db.setDatabaseName(path);
+        if (readOnly)
+            db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
         if (db.open()) {
             m_connection = name;
             return true;
@@ -100,7 +102,8 @@ bool HistoryStore::prepare()
     }
     if (!run(QString::fromLatin1(kCreateIndex)))
         return false;
-    return run(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+    // Written only when it changes: opening a history of this version writes nothing to it.
+    return version == kSchemaVersion || run(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
 }
 
 HistoryStore::OpenResult HistoryStore::open(const QString &path)
@@ -133,6 +136,39 @@ HistoryStore::OpenResult HistoryStore::open(const QString &path)
         return OpenResult::Replaced;
     disconnect();
     return OpenResult::Unavailable;
+}
+
+bool HistoryStore::openForReading(const QString &path)
+{
+    disconnect();
+    m_path = path;
+    m_setAside.clear();
+    m_error.clear();
+    m_damaged = false;
+    if (!QFileInfo::exists(path)) {
+        m_error = QStringLiteral("no such file");
+        return false;
+    }
+    if (!QSqlDatabase::isDriverAvailable(kDriver)) {
+        m_error = QStringLiteral("no SQLite driver");
+        return false;
+    }
+    if (!connect(path, true))
+        return false;
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (q.exec(QStringLiteral("PRAGMA user_version")) && q.next()) {
+        const int version = q.value(0).toInt();
+        if (version > kSchemaVersion)
+            m_error = QStringLiteral("history written by a newer version (%1)").arg(version);
+        else if (q.exec(QStringLiteral("SELECT id, moment, table_no, multiplier, operation, crossed, replayed,"
+                                       " verdict, answer, thinking_ms FROM answers LIMIT 0")))
+            return true;
+    }
+    if (m_error.isEmpty())
+        m_error = q.lastError().text();
+    q = QSqlQuery();
+    disconnect();
+    return false;
 }
 
 int HistoryStore::schemaVersion() const
@@ -168,34 +204,69 @@ bool HistoryStore::append(const AnswerRecord &record)
     return false;
 }
 
-QVector<AnswerRecord> HistoryStore::records(qint64 sinceMs) const
+QVector<AnswerRecord> HistoryStore::records(qint64 sinceMs, bool *readable, Fields fields) const
 {
     QVector<AnswerRecord> out;
-    if (!isOpen())
+    const auto fail = [&](const QSqlError &error) {
+        if (readable)
+            *readable = false;
+        m_error = error.text();
+        return QVector<AnswerRecord>();
+    };
+    if (readable)
+        *readable = true;
+    if (!isOpen()) {
+        if (readable)
+            *readable = false;
         return out;
+    }
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT moment, table_no, multiplier, operation, crossed, replayed, verdict,"
-                             " answer, thinking_ms FROM answers WHERE moment >= ? ORDER BY id"));
+    if (fields == Fields::All)
+        q.prepare(QStringLiteral("SELECT moment, table_no, multiplier, operation, crossed, replayed, verdict,"
+                                 " answer, thinking_ms FROM answers WHERE moment >= ? ORDER BY id"));
+    else // the small numbers packed into one by SQLite: a third of the values to fetch
+        q.prepare(QStringLiteral(
+            "SELECT moment, thinking_ms,"
+            " CASE WHEN table_no BETWEEN 0 AND 255 THEN table_no ELSE 0 END"
+            " + 256 * CASE WHEN multiplier BETWEEN 0 AND 255 THEN multiplier ELSE 0 END"
+            " + 65536 * (operation = 1) + 131072 * (crossed <> 0) + 262144 * (replayed <> 0)"
+            " + 1048576 * CASE WHEN verdict BETWEEN 0 AND 5 THEN verdict ELSE 15 END"
+            " FROM answers WHERE moment >= ? ORDER BY id"));
     q.addBindValue(sinceMs);
     if (!q.exec())
-        return out;
+        return fail(q.lastError());
     while (q.next()) {
         AnswerRecord r;
+        int verdict = 0;
         r.moment = q.value(0).toLongLong();
-        r.judged.table = q.value(1).toInt();
-        r.judged.multiplier = q.value(2).toInt();
-        r.judged.operation = q.value(3).toInt() == 1 ? FactOperation::Divide : FactOperation::Multiply;
-        r.judged.crossed = q.value(4).toInt() != 0;
-        r.judged.replayed = q.value(5).toInt() != 0;
-        const int verdict = q.value(6).toInt();
+        if (fields == Fields::All) {
+            r.judged.table = q.value(1).toInt();
+            r.judged.multiplier = q.value(2).toInt();
+            r.judged.operation = q.value(3).toInt() == 1 ? FactOperation::Divide : FactOperation::Multiply;
+            r.judged.crossed = q.value(4).toInt() != 0;
+            r.judged.replayed = q.value(5).toInt() != 0;
+            verdict = q.value(6).toInt();
+            r.judged.answer = q.value(7).toString();
+            r.thinkingMs = q.value(8).toLongLong();
+        } else {
+            r.thinkingMs = q.value(1).toLongLong();
+            const qint64 packed = q.value(2).toLongLong();
+            r.judged.table = int(packed & 0xFF);
+            r.judged.multiplier = int(packed >> 8 & 0xFF);
+            r.judged.operation = packed >> 16 & 1 ? FactOperation::Divide : FactOperation::Multiply;
+            r.judged.crossed = packed >> 17 & 1;
+            r.judged.replayed = packed >> 18 & 1;
+            verdict = int(packed >> 20 & 0xF);
+        }
         if (verdict < int(Verdict::Right) || verdict > int(Verdict::Revealed))
             continue; // written by a later version: not ours to judge
         r.judged.verdict = Verdict(verdict);
-        r.judged.answer = q.value(7).toString();
-        r.thinkingMs = q.value(8).toLongLong();
         out.append(r);
     }
+    // A damaged page ends the reading early, with an error.
+    if (q.lastError().isValid())
+        return fail(q.lastError());
     return out;
 }
 

@@ -1,28 +1,29 @@
 #include "mastery.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace MasteryRule {
 
-Mastery of(const QVector<Verdict> &verdicts)
+qint64 fluentLimitMs(int thinkingSeconds)
 {
-    if (verdicts.isEmpty())
+    if (thinkingSeconds < 1)
+        return kFluentMs;
+    return qMin<qint64>(kFluentMs, thinkingSeconds * 1000LL);
+}
+
+Mastery of(const QVector<TimedVerdict> &answers, qint64 fluentMs)
+{
+    if (answers.isEmpty())
         return Mastery::NotSeen;
-    switch (verdicts.last()) {
-    case Verdict::Wrong:
-    case Verdict::RightLate:
-    case Verdict::WrongLate:
-    case Verdict::NothingTyped:
+    if (missed(answers.last().verdict))
         return Mastery::NeedsWork;
-    case Verdict::Right:
-    case Verdict::Revealed:
-        break;
-    }
-    if (verdicts.size() < kMasteredStreak)
+    if (answers.size() < kMasteredStreak)
         return Mastery::Learning;
-    const bool streak = std::all_of(verdicts.end() - kMasteredStreak, verdicts.end(),
-                                    [](Verdict v) { return v == Verdict::Right; });
-    return streak ? Mastery::Mastered : Mastery::Learning;
+    const bool fluent = std::all_of(answers.end() - kMasteredStreak, answers.end(), [fluentMs](const TimedVerdict &a) {
+        return a.verdict == Verdict::Right && a.thinkingMs <= fluentMs;
+    });
+    return fluent ? Mastery::Mastered : Mastery::Learning;
 }
 
 } // namespace MasteryRule
@@ -42,12 +43,15 @@ qint64 periodStart(Period period, const QDateTime &now)
     return 0;
 }
 
-ProgressMap ProgressMap::build(const QVector<AnswerRecord> &records)
+ProgressMap ProgressMap::build(const QVector<AnswerRecord> &records, qint64 fluentMs)
 {
     ProgressMap map;
     constexpr int kFacts = 2 * kTables * kTables;
-    std::array<QVector<Verdict>, kFacts> last;   // the last three verdicts of each fact
+    std::array<QVector<MasteryRule::TimedVerdict>, kFacts> last;   // the last three verdicts of each fact
     std::array<QVector<qint64>, kFacts> times;
+    qint64 newest = 0;
+    for (const AnswerRecord &r : records)
+        newest = qMax(newest, r.moment);
     for (const AnswerRecord &r : records) {
         const JudgedAnswer &j = r.judged;
         if (j.table < 1 || j.table > kTables || j.multiplier < 1 || j.multiplier > kTables)
@@ -61,15 +65,19 @@ ProgressMap ProgressMap::build(const QVector<AnswerRecord> &records)
         ++map.tables[op][j.table - 1].answers;
         map.tables[op][j.table - 1].right += right;
         ++map.answers;
-        QVector<Verdict> &v = last[index];
+        if (MasteryRule::missed(j.verdict)) {
+            ++cell.misses;
+            cell.missWeight += std::exp2(-double(newest - r.moment) / double(MasteryRule::kMissHalfLifeMs));
+        }
+        QVector<MasteryRule::TimedVerdict> &v = last[index];
         if (v.size() == MasteryRule::kMasteredStreak)
             v.removeFirst();
-        v.append(j.verdict);
+        v.append({j.verdict, r.thinkingMs});
         times[index].append(r.thinkingMs);
     }
     for (int index = 0; index < kFacts; ++index) {
         FactCell &cell = map.cells[index / (kTables * kTables)][index / kTables % kTables][index % kTables];
-        cell.mastery = MasteryRule::of(last[index]);
+        cell.mastery = MasteryRule::of(last[index], fluentMs);
         QVector<qint64> &t = times[index];
         if (t.isEmpty())
             continue;

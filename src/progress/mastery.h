@@ -10,18 +10,37 @@
 // How well a fact is known, from its last answers.
 enum class Mastery {
     NotSeen,   // no answer in the period
-    NeedsWork, // the last answer was wrong, late or empty
+    NeedsWork, // the last answer was wrong, late, empty or revealed
     Learning,  // anything between
-    Mastered,  // the last three answers right and in time
+    Mastered,  // the last three answers right and fluent: each within the fluency limit
 };
 
 namespace MasteryRule {
 
 inline constexpr int kMasteredStreak = 3;
+inline constexpr qint64 kMissHalfLifeMs = 7 * 86'400'000LL;
 
-// 'verdicts' oldest first; only the last three matter. A revealed answer proves nothing either
-// way: as the last answer it leaves the fact learning.
-Mastery of(const QVector<Verdict> &verdicts);
+// Whether an answer shows the fact was not known: anything but a right answer in time.
+inline bool missed(Verdict verdict)
+{
+    return verdict != Verdict::Right;
+}
+
+// Fluency is right and fast: three seconds, the usual threshold for a known fact.
+inline constexpr qint64 kFluentMs = 3000;
+
+// The fluency limit with a thinking time of 'thinkingSeconds' (1 to 15 in use): the shorter of the two.
+qint64 fluentLimitMs(int thinkingSeconds);
+
+struct TimedVerdict
+{
+    Verdict verdict = Verdict::Right;
+    qint64 thinkingMs = 0;
+};
+
+// 'answers' oldest first; only the last three matter. A revealed answer counts as a miss: the
+// child did not know the fact.
+Mastery of(const QVector<TimedVerdict> &answers, qint64 fluentMs = kFluentMs);
 
 } // namespace MasteryRule
 
@@ -40,6 +59,10 @@ struct FactCell
     int answers = 0;
     int right = 0;        // right and in time
     qint64 medianMs = -1; // of the thinking times; -1 without answers
+    int misses = 0;       // answers wrong, late, with nothing typed or revealed
+    // The misses, each counted less the longer before the period's last answer it came: a miss
+    // a week older than another weighs half as much.
+    double missWeight = 0;
 };
 
 struct TableTotals
@@ -56,7 +79,8 @@ struct ProgressMap
     std::array<std::array<TableTotals, kTables>, 2> tables{};
     int answers = 0;
 
-    static ProgressMap build(const QVector<AnswerRecord> &records);
+    // 'fluentMs' is the fluency limit that mastery asks of the last three answers.
+    static ProgressMap build(const QVector<AnswerRecord> &records, qint64 fluentMs = MasteryRule::kFluentMs);
 
     const FactCell &cell(FactOperation op, int table, int multiplier) const
     {

@@ -37,6 +37,22 @@ const CaptionKey kProgress[] = {
     {"vWeakSheetComment", "Tirés des calculs à revoir et en cours d'apprentissage", "Drawn from the facts that need work and are still learning"},
     {"vAnswerKeyTitle", "Corrigé", "Answer key"},
     {"vNoWeakFacts", "Aucun calcul à retravailler pour cette période.", "There are no facts to work on in this period."},
+    {"vHistoryUnreadable", "L'historique des réponses %1 ne peut pas être lu. Il est gardé tel quel.",
+     "The answer history %1 cannot be read. It is kept as it is."},
+    {"vHistoryFileNotStored", "L'historique des réponses %1 ne peut être ni lu ni écrit. On continue à calculer, mais les réponses ne sont pas gardées. Le fichier est gardé tel quel.",
+     "The answer history %1 cannot be read or written. Calculating goes on, but the answers are not stored. The file is kept as it is."},
+    {"vWeakSheetMissedComment", "Les calculs manqués, les plus souvent et les plus récemment manqués en premier",
+     "The facts missed, the most often and most recently missed first"},
+    {"vMasteryRule", "Acquis : les trois dernières réponses justes, chacune en %1 s au plus.\\nÀ revoir : la dernière réponse fausse, en retard, vide ou montrée par le programme.\\nEn cours : entre les deux.\\nLe nombre dans une case acquise est son temps médian en secondes.",
+     "Mastered: the last three answers right, each within %1 s.\\nNeeds work: the last answer wrong, late, empty or shown by the program.\\nLearning: anything between.\\nThe number in a mastered cell is its median time in seconds."},
+    {"vRowsAxis", "Tables",
+     "Tables"},
+    {"vColumnsAxis", "Multiplicateurs",
+     "Multipliers"},
+    {"vTrendTitle", "Calculs acquis, jour après jour",
+     "Facts mastered, day by day"},
+    {"vCsvBtn", "Exporter en CSV...",
+     "Export CSV..."},
 };
 
 } // namespace

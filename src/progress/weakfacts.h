@@ -22,13 +22,15 @@ struct WeakExercise
 
 namespace WeakFacts {
 
-inline constexpr int kExercises = 72;  // as many as the random sheet holds
-inline constexpr int kMaxRepeats = 3;  // times one fact may appear on a sheet
-inline constexpr int kNeedsWorkWeight = 3;
-inline constexpr int kLearningWeight = 1;
+inline constexpr int kExercises = 72;   // as many as the random sheet holds
+inline constexpr int kMaxRepeats = 6;   // lines one missed fact may take on a sheet
+inline constexpr int kFillerRepeats = 1; // lines a fact never missed, still learning, may take
 
-// Draws up to 72 exercises from the facts that need work (weight 3) and are still learning
-// (weight 1), each fact at most three times. Fewer weak facts give a shorter sheet.
+// Draws up to 72 exercises. The facts missed in the period come first, each on lines in
+// proportion to its miss weight (how often and how recently it was missed): six for the most
+// missed, at least one. Only then, on the lines left, the facts still learning that were never missed, once
+// each. No fact stands on two lines in a row; a fact that could only follow itself is left out
+// there, so few weak facts give a shorter sheet.
 QVector<WeakExercise> draw(const ProgressMap &map, RandomSource &random);
 
 // "3 x 7 =  ____", "21 ÷ 7 =  ____" as on the random sheet; with 'answer' the key's "3 x 7 = 21".

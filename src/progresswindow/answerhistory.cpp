@@ -6,16 +6,74 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
+#include <QWindow>
 #include <QTimer>
 
 #include <utility>
 
-AnswerHistory::AnswerHistory(const ProgramState &state) : m_state(state)
+namespace {
+
+// Tells the recorder when the drill window goes out of the child's sight and comes back: a modal
+// window of ours blocks it, or the program loses the focus to another one.
+class SightWatch : public QObject
 {
-    m_recorder = std::make_unique<AnswerRecorder>(
-        m_store, [] { return QDateTime::currentMSecsSinceEpoch(); },
-        [this] { tell(QStringLiteral("vHistoryNotStored"), QDir::toNativeSeparators(m_state.folders.user)); });
+public:
+    SightWatch(QWidget *drill, AnswerRecorder &recorder) : m_drill(drill), m_recorder(recorder)
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            m_inactive = state != Qt::ApplicationActive;
+            update();
+        });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::WindowBlocked || type == QEvent::WindowUnblocked)
+            && (watched == m_drill || (m_drill && watched == m_drill->windowHandle()))) {
+            m_blocked = type == QEvent::WindowBlocked;
+            update();
+        }
+        return false;
+    }
+
+private:
+    void update() { m_recorder.setAway(m_blocked || m_inactive); }
+
+    QPointer<QWidget> m_drill;
+    AnswerRecorder &m_recorder;
+    bool m_blocked = false;
+    bool m_inactive = false;
+};
+
+} // namespace
+
+AnswerHistory::AnswerHistory(const ProgramState &state, AnswerRecorder::Clock clock) : m_state(state)
+{
+    if (!clock)
+        clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
+    m_recorder = std::make_unique<AnswerRecorder>(m_store, std::move(clock), [this] {
+        // A file that is there but cannot be used is named; without one, the folder is to blame.
+        const QString file = m_store.path();
+        if (!file.isEmpty() && QFileInfo::exists(file))
+            tell(QStringLiteral("vHistoryFileNotStored"), QDir::toNativeSeparators(file));
+        else
+            tell(QStringLiteral("vHistoryNotStored"), QDir::toNativeSeparators(m_state.folders.user));
+    });
+}
+
+AnswerHistory::~AnswerHistory() = default;
+
+void AnswerHistory::setMessageParent(QWidget *parent)
+{
+    m_parent = parent;
+    m_watch.reset();
+    if (parent)
+        m_watch = std::make_unique<SightWatch>(parent, *m_recorder);
 }
 
 void AnswerHistory::open()

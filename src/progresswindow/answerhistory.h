@@ -13,15 +13,17 @@ class QWidget;
 class AnswerHistory
 {
 public:
-    explicit AnswerHistory(const ProgramState &state);
+    explicit AnswerHistory(const ProgramState &state, AnswerRecorder::Clock clock = {});
+    ~AnswerHistory();
 
     // Opens the history file once, when it is first needed: nothing is recorded before the first
     // drill, and the database library is loaded only then. Call once the folders are known.
     void open();
     AnswerLog &log() { return *m_recorder; }
     HistoryStore &store() { return m_store; }
-    // The window over which messages are shown.
-    void setMessageParent(QWidget *parent) { m_parent = parent; }
+    // The drill window: messages are shown over it, and thinking time counts only while no other
+    // window stands over it (one of ours blocks it, or another program is in front).
+    void setMessageParent(QWidget *parent);
 
 private:
     void tell(const QString &key, const QString &detail);
@@ -29,6 +31,7 @@ private:
     const ProgramState &m_state;
     HistoryStore m_store;
     std::unique_ptr<AnswerRecorder> m_recorder;
+    std::unique_ptr<QObject> m_watch; // follows the drill window's sight
     QWidget *m_parent = nullptr;
     bool m_opened = false;
 };

@@ -1,5 +1,7 @@
 #include "masterylook.h"
 
+#include <QLocale>
+
 namespace MasteryLook {
 
 QColor colour(Mastery mastery)
@@ -30,6 +32,21 @@ QString symbol(Mastery mastery)
         break;
     }
     return QStringLiteral("\u00B7");
+}
+
+QString cellText(const FactCell &cell)
+{
+    if (cell.mastery != Mastery::Mastered || cell.medianMs < 0)
+        return symbol(cell.mastery);
+    return symbol(cell.mastery) + QLocale().toString(cell.medianMs / 1000.0, 'f', 1);
+}
+
+QString ruleText(const Captions &texts, qint64 fluentMs)
+{
+    // The language files hold one line per text: the rule's line breaks are written "\\n".
+    return texts.text(u"vMasteryRule")
+        .replace(QStringLiteral("\\n"), QStringLiteral("\n"))
+        .arg(QLocale().toString(fluentMs / 1000.0, 'g', 3));
 }
 
 const char16_t *nameKey(Mastery mastery)

@@ -15,6 +15,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class TrendChart;
 class ReportOutput;
 
 // The progress map: both 12 × 12 grids of a period, per-table totals, the map's printout, the
@@ -31,6 +32,7 @@ public:
         std::function<bool(QWidget *, const QString &)> confirm;    // Forget's question; yes or no
         std::function<QString(QWidget *)> choosePdfPath;             // empty when cancelled
         ReportOutput *output = nullptr;                              // the window's report engine when null
+        std::function<QString(QWidget *)> chooseCsvPath;             // empty when cancelled
     };
 
     TFProgress(ProgramState &state, HistoryStore &store, QString homePage, QWidget *parent = nullptr);
@@ -50,11 +52,13 @@ public:
     void printMap();
     void saveMapPdf();
     void printWeakSheet();
+    void exportCsv();
     void forget();
 
 private:
     void buildControls();
     void applyCaptions();
+    void applyRuleHint();
     void fillGrid(QTableWidget *grid, FactOperation op);
     QString periodName() const;
     QString dateLabel() const;
@@ -72,12 +76,17 @@ private:
     QLabel *m_periodLabel;
     QComboBox *m_periodBox;
     QLabel *m_gridTitles[2];
+    QLabel *m_rowsAxis[2];
+    QLabel *m_columnsAxis[2];
+    TrendChart *m_trendChart;
     QTableWidget *m_grids[2];
     QLabel *m_noHistory;
-    QLabel *m_legend;
+    QWidget *m_legend;
+    QLabel *m_legendNames[4];
     QPushButton *m_printButton;
     QPushButton *m_pdfButton;
     QPushButton *m_weakSheetButton;
+    QPushButton *m_csvButton;
     QPushButton *m_forgetButton;
     QPushButton *m_closeButton;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -21,6 +23,7 @@ enum class ElementKind {
     Column,    // lines one under the other, each right-aligned in the box
     DateField, // the day's date, filled when the page is built
     Picture,   // the multiplication grid, drawn as rules and text
+    Polyline,  // straight lines joining 'points' in turn (a chart's axes or curve)
 };
 
 enum class Alignment { Left, Right };
@@ -36,6 +39,7 @@ struct LayoutElement
     QString endsBefore;        // a left-aligned text that would reach this element moves left to end a blank before it
     QString text;              // fixed content, or the slot's current text
     QStringList lines;         // a column's lines
+    QList<QPointF> points;     // a polyline's corners, in millimetres from the paper's corner
 
     bool fitted() const { return box.width() <= 0; }
 };

@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPen>
+#include <QPolygonF>
 
 namespace {
 
@@ -34,6 +36,9 @@ public:
         case ElementKind::Picture:
             GridPicture::paint(m_painter, element.box, m_dotsX, m_dotsY);
             break;
+        case ElementKind::Polyline:
+            drawPolyline(element);
+            break;
         }
     }
 
@@ -56,6 +61,19 @@ private:
         if (alignment == Alignment::Right)
             x -= metrics.horizontalAdvance(text);
         m_painter.drawText(QPointF(x, top + metrics.ascent()), text);
+    }
+
+    void drawPolyline(const LayoutElement &element)
+    {
+        QPolygonF corners;
+        for (const QPointF &p : element.points)
+            corners << QPointF(p.x() * m_dotsX, p.y() * m_dotsY);
+        m_painter.save();
+        QPen pen(Qt::black);
+        pen.setWidthF(0.3 * m_dotsX); // 0.3 mm
+        m_painter.setPen(pen);
+        m_painter.drawPolyline(corners);
+        m_painter.restore();
     }
 
     void drawTextBox(const LayoutElement &element, const QString &text)

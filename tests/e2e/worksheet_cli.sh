@@ -61,6 +61,16 @@ bad "unknown language" --worksheet grid --language xx --pdf "$out/bad/a.pdf"
 bad "random sheet without tables" --worksheet random --pdf "$out/bad/a.pdf"
 bad "folder that does not exist" --worksheet grid --pdf "$out/bad/missing/a.pdf"
 grep -q "missing/a.pdf" "$work/stderr" || fail "the message does not name the path"
+bad "weak sheet with tables" --worksheet weak --tables 2 --pdf "$out/bad/a.pdf"
+bad "weak sheet without --pdf" --worksheet weak
+
+# The weak-facts sheet without any stored answer: a clear message, status 1, no file, no history made.
+code=0
+"$quorvel" --worksheet weak --language en --pdf "$out/weak.pdf" 2>"$work/stderr" || code=$?
+[ "$code" -eq 1 ] || fail "weak sheet without a history: status $code, expected 1"
+grep -q "no answers are stored yet" "$work/stderr" || fail "weak sheet without a history: no clear message"
+[ ! -e "$out/weak.pdf" ] || fail "weak sheet without a history: a file was written"
+[ ! -e "$XDG_DATA_HOME/quorvel" ] || fail "weak sheet without a history: the user folder was created"
 
 # With the user's files: what the options leave out comes from them, and neither is written.
 sys=$XDG_DATA_HOME/quorvel/sys

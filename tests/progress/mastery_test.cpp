@@ -21,29 +21,52 @@ AnswerRecord record(int table, int multiplier, Verdict verdict, qint64 ms = 1000
 
 } // namespace
 
-TEST(MasteryRule, FromTheLastAnswers)
+TEST(MasteryRule, TheLastThreeAnswersRightAndFluent)
 {
-    struct Case { const char *name; QVector<Verdict> history; Mastery expected; };
+    using A = MasteryRule::TimedVerdict;
+    const A r{R, 1000}, slow{R, 3001}, edge{R, 3000};
+    struct Case { const char *name; QVector<A> history; Mastery expected; };
     const Case cases[] = {
         {"nothing", {}, Mastery::NotSeen},
-        {"one right", {R}, Mastery::Learning},
-        {"two right", {R, R}, Mastery::Learning},
-        {"three right", {R, R, R}, Mastery::Mastered},
-        {"old error, three right since", {W, W, R, R, R}, Mastery::Mastered},
-        {"late before the streak", {RL, R, R, R}, Mastery::Mastered},
-        {"late among the last three", {R, RL, R}, Mastery::Learning},
-        {"revealed among the last three", {R, V, R, R}, Mastery::Learning},
-        {"last wrong", {R, R, R, W}, Mastery::NeedsWork},
-        {"last right but late", {R, R, R, RL}, Mastery::NeedsWork},
-        {"last wrong and late", {WL}, Mastery::NeedsWork},
-        {"last empty", {R, N}, Mastery::NeedsWork},
-        {"last revealed", {W, V}, Mastery::Learning},
-        {"right after an error", {W, R}, Mastery::Learning},
+        {"one right", {r}, Mastery::Learning},
+        {"two right", {r, r}, Mastery::Learning},
+        {"three right", {r, r, r}, Mastery::Mastered},
+        {"three right, the slowest at the limit", {r, edge, r}, Mastery::Mastered},
+        {"old error, three right since", {{W, 900}, {W, 900}, r, r, r}, Mastery::Mastered},
+        {"late before the streak", {{RL, 9000}, r, r, r}, Mastery::Mastered},
+        {"slow before the streak", {slow, r, r, r}, Mastery::Mastered},
+        {"right but slow among the last three", {r, slow, r}, Mastery::Learning},
+        {"right but slow last", {r, r, r, {R, 14000}}, Mastery::Learning},
+        {"late among the last three", {r, {RL, 900}, r}, Mastery::Learning},
+        {"revealed among the last three", {r, {V, 900}, r, r}, Mastery::Learning},
+        {"last wrong", {r, r, r, {W, 900}}, Mastery::NeedsWork},
+        {"last right but late", {r, r, r, {RL, 900}}, Mastery::NeedsWork},
+        {"last wrong and late", {{WL, 900}}, Mastery::NeedsWork},
+        {"last empty", {r, {N, 900}}, Mastery::NeedsWork},
+        {"last revealed", {r, r, r, {V, 900}}, Mastery::NeedsWork},
+        {"right after an error", {{W, 900}, r}, Mastery::Learning},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(MasteryRule::of(c.history), c.expected);
     }
+}
+
+TEST(MasteryRule, TheFluencyLimitIsThreeSecondsOrAShorterThinkingTime)
+{
+    EXPECT_EQ(MasteryRule::fluentLimitMs(0), 3000); // no thinking time set
+    EXPECT_EQ(MasteryRule::fluentLimitMs(1), 1000);
+    EXPECT_EQ(MasteryRule::fluentLimitMs(2), 2000);
+    EXPECT_EQ(MasteryRule::fluentLimitMs(3), 3000);
+    EXPECT_EQ(MasteryRule::fluentLimitMs(15), 3000);
+
+    const QVector<MasteryRule::TimedVerdict> answers = {{R, 1500}, {R, 1200}, {R, 1900}};
+    EXPECT_EQ(MasteryRule::of(answers, MasteryRule::fluentLimitMs(2)), Mastery::Mastered);
+    EXPECT_EQ(MasteryRule::of(answers, MasteryRule::fluentLimitMs(1)), Mastery::Learning);
+    // Through the map as the window builds it.
+    const QVector<AnswerRecord> records = {record(7, 3, R, 1500), record(7, 3, R, 1200), record(7, 3, R, 1900)};
+    EXPECT_EQ(ProgressMap::build(records).cell(FactOperation::Multiply, 7, 3).mastery, Mastery::Mastered);
+    EXPECT_EQ(ProgressMap::build(records, 1000).cell(FactOperation::Multiply, 7, 3).mastery, Mastery::Learning);
 }
 
 TEST(ProgressMap, GroupsAnswersByFactWithTotalsAndMedians)
