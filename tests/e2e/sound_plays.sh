@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # End to end with real sound: installs the build into a temporary prefix, starts a private
 # PulseAudio null sink and records its monitor, starts the installed bin/quorvel under Xvfb with a
-# fresh home (sound on, sequence 1), quits it with Return on the focused Quit button, and checks
-# that the sink received the welcome and quit sounds: audible samples, at least as many as the
-# two files hold.
+# fresh home (sound on, sequence 1), checks that the welcome sound plays once the start window is
+# on screen, quits it with Return on the focused Quit button, and checks that the sink received
+# the welcome and quit sounds whole: audible samples, at least as many as the two files hold.
 #   sound_plays.sh <build folder>
 set -euo pipefail
 
@@ -54,13 +54,27 @@ if [ -z "$window" ]; then
     cat "$work/program.log" >&2
     exit 1
 fi
-# The welcome sound plays during the show step; the activate step follows it.
-sleep 1
+# The window is drawn first, then the welcome sound plays over it: its stream shows up only now.
+streams() { pactl list short sink-inputs 2>/dev/null | wc -l; }
+playing=
+for _ in $(seq 40); do
+    if [ "$(streams)" -gt 0 ]; then playing=yes; break; fi
+    sleep 0.05
+done
+if [ -z "$playing" ]; then
+    echo "no welcome sound played once the start window was on screen (did it play before?)" >&2
+    cat "$work/program.log" >&2
+    exit 1
+fi
+# Keys pressed while it plays are dropped: Return goes to Quit once it has ended.
+for _ in $(seq 100); do [ "$(streams)" -eq 0 ] && break; sleep 0.1; done
 xdotool windowfocus --sync "$window"
 sleep 0.5
-xdotool key Return
-
-for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 5); do
+    xdotool key Return
+    for _ in $(seq 60); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$program_pid" 2>/dev/null || break
+done
 if kill -0 "$program_pid" 2>/dev/null; then
     echo "the program did not end after Return on Quit (a message box may be open)" >&2
     cat "$work/program.log" >&2
