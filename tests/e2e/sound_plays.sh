@@ -8,7 +8,7 @@
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
-for tool in Xvfb xdotool cmake pulseaudio pactl parec python3; do
+for tool in Xvfb xdotool cmake pulseaudio pactl parec python3 objdump; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup test installs it)" >&2; exit 1; }
 done
 
@@ -34,6 +34,15 @@ export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_
 sys=$XDG_DATA_HOME/quorvel/sys
 mkdir -p "$sys"
 printf '[GLOBAL]\r\nLanguage=en\r\n[SON]\r\nBouton=1\r\n' >"$sys/multable.ini"
+
+# The sound libraries come with the sound output module, loaded at the first sound, not with the
+# program, which would load them before its window.
+program=$work/prefix/lib/quorvel/quorvel
+[ -f "$work/prefix/lib/quorvel/quorvel-sound.so" ] || { echo "no sound output module installed" >&2; exit 1; }
+if objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }' | grep -E '^lib(pulse|sndfile)'; then
+    echo "the program itself links the sound libraries above" >&2
+    exit 1
+fi
 
 start_null_sink "$work"
 # A short recording latency: with the monitor's default 2 s fragments, a sound that starts on the

@@ -110,3 +110,17 @@ TEST_F(StartProgram, NoAudioDeviceSwitchesSoundOffAtStartUp)
     EXPECT_FALSE(soundButtonEnabled);
     EXPECT_TRUE(sound.played.isEmpty());
 }
+
+// The program's players come from the sound output module beside the executable, loaded at the
+// first use; the test executable has none beside it: no audio output, and nothing breaks.
+TEST(SoundModule, WithoutTheModuleThereIsNoAudioOutput)
+{
+    SoundDevices devices = SoundDevices::loadedAtFirstUse();
+    EXPECT_EQ(devices.audio->outputDeviceCount(), 0);
+    devices.MP2->setFileName(QStringLiteral(QUORVEL_SOURCE_DIR "/data/default.wav"));
+    EXPECT_EQ(devices.MP2->fileName(), QStringLiteral(QUORVEL_SOURCE_DIR "/data/default.wav"));
+    EXPECT_THROW(devices.MP2->open(), AppError);
+    EXPECT_THROW(devices.MP3->play(), AppError);
+    devices.audio->playInBackground(devices.MP2->fileName());
+    devices.MP2->close();
+}
