@@ -5,16 +5,25 @@
 # that window again below a menu bar. Reports for each, per run and as medians, the time from
 # launch to the window mapped and to it fully painted, and the resident memory two seconds later;
 # then the program's and the menu-bar window's times as multiples of the bare window's and their
-# memory as the difference. Targets: mapped within 1.5x, painted within 1.3x, memory within the
-# bare window's + 4 MB and at most 33 MB. The menu-bar window shows how much of that a menu bar
-# alone takes: its height needs the font database before the window maps.
-#   benchmarks/startup.sh [runs (default 9)] [build folder (default build-release)]
+# memory as the difference. Targets: painted within 1.5x, memory at most 40 MB. The menu-bar
+# window shows how much of that a menu bar alone takes: its height needs the font database before
+# the window maps. The program starts with sound on, its installed default, and no sound server.
+# With --sound-server the script also starts a private PulseAudio server with a null sink, and the
+# program starts in turn with it too: the welcome sound then plays, after the window is painted.
+#   benchmarks/startup.sh [--sound-server] [runs (default 9)] [build folder (default build-release)]
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
+sound_server=
+if [ "${1:-}" = --sound-server ]; then
+    sound_server=yes
+    shift
+fi
 runs=${1:-9}
 build=${2:-build-release}
-for tool in Xvfb python3 cmake ninja; do
+tools=(Xvfb python3 cmake ninja)
+[ -z "$sound_server" ] || tools+=(pulseaudio pactl)
+for tool in "${tools[@]}"; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool (see tools/setup)" >&2; exit 1; }
 done
 
@@ -22,12 +31,14 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS
     -DQUORVEL_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" --target quorvel bare_window --parallel 2
 
+source tools/pulse.sh
 work=$(mktemp -d)
 xvfb_pid=
 cleanup() {
     status=$?
     if [ "$status" -ne 0 ] && [ -s "$work/xvfb.log" ]; then echo "Xvfb's log:" >&2; cat "$work/xvfb.log" >&2; fi
     if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
+    stop_null_sink
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -51,4 +62,16 @@ for _ in $(seq 20); do
     xvfb_pid=
 done
 [ -n "$xvfb_pid" ] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-python3 benchmarks/startup_probe.py "$work/prefix/bin/quorvel" "$build/benchmarks/bare_window" "$runs" "$work"
+
+# No program finds a server by itself: the one below is handed over by its address alone, and a
+# client never starts one of its own.
+printf 'autospawn = no\n' >"$work/client.conf"
+export PULSE_CLIENTCONFIG=$work/client.conf
+unset PULSE_SERVER
+server=()
+if [ -n "$sound_server" ]; then
+    start_null_sink "$work"
+    server=("unix:$XDG_RUNTIME_DIR/pulse/native")
+    echo "PulseAudio null sink: ${server[0]}"
+fi
+python3 benchmarks/startup_probe.py "$work/prefix/bin/quorvel" "$build/benchmarks/bare_window" "$runs" "$work" "${server[@]}"

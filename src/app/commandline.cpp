@@ -36,7 +36,47 @@ std::optional<QStringList> parseTables(const QString &text, QString &error)
     return list;
 }
 
+// The options that Qt's application objects and its X11 platform take out of the command line:
+// those that are followed by a value, and those that stand alone. Qt also accepts them with two
+// dashes, and a few as -option=value.
+const QStringList kQtOptionsWithValue = {
+    QStringLiteral("platform"),  QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+    QStringLiteral("plugin"),    QStringLiteral("qwindowgeometry"),    QStringLiteral("qwindowicon"),
+    QStringLiteral("qwindowtitle"), QStringLiteral("session"),        QStringLiteral("qmljsdebugger"),
+    QStringLiteral("display"),   QStringLiteral("geometry"),           QStringLiteral("title"),
+    QStringLiteral("icon"),      QStringLiteral("name"),               QStringLiteral("visual"),
+    QStringLiteral("style"),     QStringLiteral("stylesheet"),
+};
+const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+                              QStringLiteral("dograb"), QStringLiteral("sync")};
+
 } // namespace
+
+QStringList CommandLine::withoutQtOptions(const QStringList &arguments)
+{
+    QStringList kept = arguments.mid(0, 1);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        QString name = argument;
+        if (name.startsWith(QLatin1String("--")))
+            name.remove(0, 1);
+        if (!name.startsWith(QLatin1Char('-'))) {
+            kept.append(argument);
+            continue;
+        }
+        name.remove(0, 1);
+        if (kQtFlags.contains(name))
+            continue;
+        if (kQtOptionsWithValue.contains(name)) {
+            ++i; // its value
+            continue;
+        }
+        if (kQtOptionsWithValue.contains(name.section(QLatin1Char('='), 0, 0)) && name.contains(QLatin1Char('=')))
+            continue;
+        kept.append(argument);
+    }
+    return kept;
+}
 
 QString CommandLine::usage()
 {

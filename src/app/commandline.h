@@ -35,4 +35,7 @@ struct CommandLine
     static CommandLine parse(const QStringList &arguments);
     // The one-line summary of the options, shown with an error.
     static QString usage();
+    // 'arguments' without Qt's own options (-platform offscreen, -reverse, -style fusion...) and
+    // their values, which the application object takes for itself.
+    static QStringList withoutQtOptions(const QStringList &arguments);
 };

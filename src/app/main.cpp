@@ -11,18 +11,39 @@
 #include <QIcon>
 #include <QTextStream>
 
+#include <memory>
+
 namespace {
 
-// Options given: no window at all. The offscreen platform gives the fonts a PDF needs without a display.
-int runCommandLine(int argc, char **argv)
+QtMessageHandler g_qtMessages = nullptr;
+
+// Qt's platform start-up warns when XDG_RUNTIME_DIR is unset (cron, sudo, containers) although a
+// worksheet never uses that folder: the command line prints its own output only.
+void withoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Quorvel"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Quorvel"));
+    if (type == QtWarningMsg && text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    if (g_qtMessages)
+        g_qtMessages(type, context, text);
+}
+
+// Options given: no window at all. A worksheet needs fonts, which the offscreen platform gives
+// without a display; the other answers need no platform, so none is set up.
+int runCommandLine(int argc, char **argv, const QStringList &arguments)
+{
+    std::unique_ptr<QCoreApplication> app;
+    if (CommandLine::parse(arguments).action == CommandLine::Action::MakeWorksheet) {
+        g_qtMessages = qInstallMessageHandler(withoutRuntimeFolderWarning);
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvel"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Quorvel"));
     QTextStream out(stdout);
     QTextStream errors(stderr);
-    const CommandLine line = CommandLine::parse(QCoreApplication::arguments());
+    const CommandLine line = CommandLine::parse(arguments); // again, so the help names the program
     switch (line.action) {
     case CommandLine::Action::ShowHelp:
         out << line.helpText;
@@ -48,8 +69,14 @@ int runCommandLine(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    if (argc > 1)
-        return runCommandLine(argc, argv);
+    // Qt's own options alone (-platform offscreen, -reverse) start the program as no options do;
+    // the application object applies them.
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    arguments = CommandLine::withoutQtOptions(arguments);
+    if (arguments.size() > 1)
+        return runCommandLine(argc, argv, arguments);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvel"));

@@ -75,12 +75,19 @@ int makeWorksheet(const CommandLine::Worksheet &request, const DataFolders &fold
 
     try {
         QStringList modes;
+        const QString modesFile = LanguageCatalog::operationListFile(folders, settings.Language);
         if (choice.sheet == SheetKind::Random)
-            modes = TextFile::readLines(LanguageCatalog::operationListFile(folders, settings.Language));
+            modes = TextFile::readLines(modesFile);
         int operation = request.operation.value_or(SettingsStore::readOperation(settingsFile));
         if (!request.operation && (operation < 0 || operation >= modes.size()))
             operation = 0; // as the print dialog selects, without writing it back
         const bool listed = operation >= 0 && operation < modes.size();
+        // An operation asked for that the language's list lacks would make another sheet.
+        if (request.operation && choice.sheet == SheetKind::Random && !listed) {
+            errors << "quorvel: --operation " << operation << ": the operation list " << modesFile << " has only "
+                   << modes.size() << (modes.size() == 1 ? " line" : " lines") << "\n";
+            return kBadArguments;
+        }
         choice.exercises.operationMode = listed ? operation : -1;
         choice.operationText = listed ? modes.at(operation) : QString();
     } catch (const AppError &error) {

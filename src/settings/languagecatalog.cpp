@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <map>
+
 Captions Captions::designTime(const CaptionSection &section)
 {
     QStringList texts;
@@ -95,9 +97,38 @@ std::array<bool, 7> availableLanguages(const DataFolders &folders)
     return available;
 }
 
+namespace {
+// The files kept while a ReadEachFileOnce exists; none otherwise. Used on the window thread only.
+std::map<QString, IniDocument> *g_readFiles = nullptr;
+} // namespace
+
+ReadEachFileOnce::ReadEachFileOnce() : m_outermost(!g_readFiles)
+{
+    if (m_outermost)
+        g_readFiles = new std::map<QString, IniDocument>;
+}
+
+ReadEachFileOnce::~ReadEachFileOnce()
+{
+    if (m_outermost) {
+        delete g_readFiles;
+        g_readFiles = nullptr;
+    }
+}
+
 Captions LoadCaptions(const QString &languageFilePath, const CaptionSection &section)
 {
-    const IniDocument doc = IniFile(languageFilePath).read();
+    IniDocument readNow;
+    const IniDocument *read = &readNow;
+    if (g_readFiles) {
+        auto kept = g_readFiles->find(languageFilePath);
+        if (kept == g_readFiles->end())
+            kept = g_readFiles->emplace(languageFilePath, IniFile(languageFilePath).read()).first;
+        read = &kept->second;
+    } else {
+        readNow = IniFile(languageFilePath).read();
+    }
+    const IniDocument &doc = *read;
     const QString sectionName = QString::fromLatin1(section.name);
     QStringList texts;
     for (const CaptionKey &key : section.keys)

@@ -58,4 +58,18 @@ std::array<bool, 7> availableLanguages(const DataFolders &folders);
 // A missing file, section or key gives the key's fallback text (empty for nearly all).
 Captions LoadCaptions(const QString &languageFilePath, const CaptionSection &section);
 
+// While one of these exists, LoadCaptions reads each language file once and keeps it: the
+// start-up's windows load their texts one after another from the same file.
+class ReadEachFileOnce
+{
+public:
+    ReadEachFileOnce();
+    ~ReadEachFileOnce();
+    ReadEachFileOnce(const ReadEachFileOnce &) = delete;
+    ReadEachFileOnce &operator=(const ReadEachFileOnce &) = delete;
+
+private:
+    bool m_outermost = false; // a nested one leaves the files to the outer one
+};
+
 } // namespace LanguageCatalog

@@ -1,5 +1,6 @@
 #include "settingsstore.h"
 
+#include "integertext.h"
 #include "textfile.h"
 
 namespace SettingsStore {
@@ -17,8 +18,22 @@ QString readLanguage(const IniFile &ini)
     return ini.ReadString(GLOBAL, QStringLiteral("Language"), QString()).left(Settings::kLanguageLength);
 }
 
-void load(const IniFile &ini, Settings &s, GradientProperties &background)
+void load(const IniFile &file, Settings &s, GradientProperties &background)
 {
+    // The file read once, its values taken as IniFile's ReadInteger and ReadBool take them.
+    const IniDocument doc = file.read();
+    struct
+    {
+        const IniDocument &doc;
+        int ReadInteger(const QString &section, const QString &key, int defaultValue) const
+        {
+            return parseInteger(doc.value(section, key).value_or(QString())).value_or(defaultValue);
+        }
+        bool ReadBool(const QString &section, const QString &key, bool defaultValue) const
+        {
+            return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
+        }
+    } const ini{doc};
     s.Range = qint8(ini.ReadInteger(GLOBAL, QStringLiteral("Range"), 1));
     s.HideTextLeft = ini.ReadBool(GLOBAL, QStringLiteral("HideTextLeft"), false);
     s.HideTextRight = ini.ReadBool(GLOBAL, QStringLiteral("HideTextRight"), false);

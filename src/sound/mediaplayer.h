@@ -48,4 +48,8 @@ struct SoundDevices
     // The program's: decoded in memory and played through the PulseAudio server. Touches no
     // audio device until the first sound or device count; with no server there is no device.
     static SoundDevices forThisMachine();
+    // The same, from the sound output module (QUORVEL_SOUND_MODULE beside the executable), which
+    // is loaded at the first use of any of the three: the sound libraries then load when the
+    // first sound or device count needs them. Without the module there is no audio output.
+    static SoundDevices loadedAtFirstUse();
 };

@@ -22,12 +22,11 @@
 #include "userinterface.h"
 
 #include <QApplication>
-#include <QEventLoop>
-#include <QTimer>
-#include <QWindow>
 
 MainBlock::MainBlock(StartEnvironment environment) : m_sound(m_state, environment.soundDevices())
 {
+    // Every window's create step loads its texts from the one language file.
+    const LanguageCatalog::ReadEachFileOnce readLanguageFileOnce;
     // Only the quit step ends the program: the start window is hidden while the drill window is
     // open, and closing that last visible window must not end the event loop.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -130,43 +129,16 @@ TFProgress &MainBlock::progressWindow()
     return *m_progress;
 }
 
-namespace {
-
-// Lets the window system expose a window that was just shown, which paints it, before the program
-// goes on. Input waits meanwhile, so no step of the user's can come in between.
-void waitUntilExposed(QWidget *widget)
-{
-    QWindow *window = widget->windowHandle();
-    if (!window || window->isExposed())
-        return;
-    QEventLoop loop;
-    struct ExposeWatch : QObject
-    {
-        QEventLoop &loop;
-        explicit ExposeWatch(QEventLoop &loop) : loop(loop) {}
-        bool eventFilter(QObject *watched, QEvent *event) override
-        {
-            if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
-                loop.quit();
-            return false;
-        }
-    } watch(loop);
-    window->installEventFilter(&watch);
-    QTimer::singleShot(500, &loop, &QEventLoop::quit); // a window system that never exposes it
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    window->removeEventFilter(&watch);
-}
-
-} // namespace
-
 void MainBlock::showStartWindow(const std::function<void()> &onScreen)
 {
     m_start->show();
-    // The activate step runs once the window is on screen, as it does when a window becomes the
-    // active one: a message box it shows then opens over a window already drawn.
-    waitUntilExposed(m_start.get());
+    // The welcome sound and the activate step run once the window is on screen, as they would
+    // for a window that has become the active one: a message box either shows then opens over a
+    // window already drawn, and the sound does not hold an empty screen.
+    m_start->waitUntilDrawn();
     if (onScreen)
         onScreen();
+    m_start->playWelcomeSoundWhenDrawn();
     m_start->FormActivate();
 }
 

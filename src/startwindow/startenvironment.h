@@ -16,6 +16,6 @@ struct StartEnvironment
     std::function<bool()> systemIsFrench = [] { return LanguageCatalog::systemLanguageIsFrench(); };
     // Ends the event loop once the current event has been handled.
     std::function<void()> endProgram = [] { QCoreApplication::exit(0); };
-    // The two media players and the audio system.
-    std::function<SoundDevices()> soundDevices = [] { return SoundDevices::forThisMachine(); };
+    // The two media players and the audio system, whose libraries load at the first sound.
+    std::function<SoundDevices()> soundDevices = [] { return SoundDevices::loadedAtFirstUse(); };
 };

@@ -5,6 +5,7 @@
 #include "gradient.h"
 #include "helpviewer.h"
 #include "inifile.h"
+#include "inputblocker.h"
 #include "linklabel.h"
 #include "pathresolve.h"
 #include "settingsstore.h"
@@ -27,6 +28,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 TFStart::TFStart(ProgramState &state, SoundService &sound, StartEnvironment environment)
     : m_state(state), m_sound(sound), m_env(std::move(environment)), m_ui(std::make_unique<Controls>(this)),
@@ -164,7 +166,38 @@ void TFStart::FormShow()
         drill->setTopBarColor(background.flipped ? background.endColor : background.startColor);
     }
     m_ui->BitBtn1->setFocus();
-    m_sound.PlayWelcomeSound();
+    m_welcomeSoundDue = true;
+}
+
+void TFStart::waitUntilDrawn()
+{
+    QWindow *window = windowHandle();
+    if (!window || window->isExposed())
+        return;
+    // Qt paints the window while it handles the expose event that this filter sees first.
+    struct ExposeWatch : QObject
+    {
+        std::function<void()> finished;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed() && finished)
+                finished();
+            return false;
+        }
+    } watch;
+    window->installEventFilter(&watch);
+    InputBlocker::run([&watch](std::function<void()> finished) { watch.finished = std::move(finished); },
+                      500); // a window system that never exposes it
+    window->removeEventFilter(&watch);
+}
+
+void TFStart::playWelcomeSoundWhenDrawn()
+{
+    if (!m_welcomeSoundDue)
+        return;
+    m_welcomeSoundDue = false;
+    waitUntilDrawn();
+    step([this] { m_sound.PlayWelcomeSound(); });
 }
 
 void TFStart::FormActivate()
@@ -241,6 +274,7 @@ void TFStart::BitBtn2Click()
     // The drill window hands its window state back as it closes.
     setWindowState(drill->windowState() & ~Qt::WindowActive);
     show();
+    playWelcomeSoundWhenDrawn();
 }
 
 bool TFStart::QuitClick()

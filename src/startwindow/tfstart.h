@@ -47,6 +47,13 @@ public:
     // not bound to activation: the main block runs it once, right after the first show.
     void FormActivate();
 
+    // Returns once the window system has drawn the shown window (or after half a second), with
+    // input held back meanwhile.
+    void waitUntilDrawn();
+    // The show step's last part, the welcome sound: the window is mapped only after the show
+    // step, so the sound waits until it is drawn. Whoever shows the window runs it right after.
+    void playWelcomeSoundWhenDrawn();
+
     void LoadCaptions();
     TGradient *gradient() const; // Gradient1, the background
     QAction *progressItem() const; // the File menu's progress map item
@@ -98,4 +105,5 @@ private:
     bool m_choicesRead = false;         // the choice file was read by the create step
     bool m_settingsLoaded = false;      // the settings file was read by the create step
     bool m_ending = false;              // the quit step has ended the program
+    bool m_welcomeSoundDue = false;     // the show step ran; its sound has not yet
 };

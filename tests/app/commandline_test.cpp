@@ -62,3 +62,27 @@ TEST(CommandLine, UnknownOptionsAndArgumentsAreErrors)
         EXPECT_TRUE(line.error.contains(QLatin1String(error))) << line.error.toStdString();
     }
 }
+
+// Qt's own options are the application object's: without anything else the program starts.
+TEST(CommandLine, QtOptionsAreLeftToQt)
+{
+    const struct {
+        QStringList options;
+        QStringList kept;
+    } cases[] = {
+        {{"-platform", "offscreen"}, {}},
+        {{"-reverse"}, {}},
+        {{"--platform", "offscreen", "-style=fusion", "-stylesheet", "a.qss", "-display", ":1"}, {}},
+        {{"-qwindowgeometry", "640x480", "-qwindowtitle", "Quorvel", "-widgetcount", "-nograb", "-sync"}, {}},
+        {{"-platform", "offscreen", "--version"}, {"--version"}},
+        {{"-reverse", "--worksheet", "grid", "--pdf", "a.pdf"}, {"--worksheet", "grid", "--pdf", "a.pdf"}},
+        // Values that look like options are values; anything else stays for the parser to judge.
+        {{"-qwindowtitle", "--help"}, {}},
+        {{"--pdf", "-reverse.pdf", "-x", "file.pdf", "-reversed"}, {"--pdf", "-reverse.pdf", "-x", "file.pdf", "-reversed"}},
+        {{"-platform"}, {}},
+    };
+    for (const auto &[options, kept] : cases) {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        EXPECT_EQ(CommandLine::withoutQtOptions(QStringList{"quorvel"} + options), QStringList{"quorvel"} + kept);
+    }
+}

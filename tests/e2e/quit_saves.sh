@@ -65,9 +65,13 @@ fi
 # No window manager here: give the window the keyboard focus directly.
 xdotool windowfocus --sync "$window"
 sleep 0.5
-xdotool key Return
-
-for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+# The welcome sound plays over the drawn window and drops the keys pressed meanwhile: Return
+# again until Quit takes it.
+for _ in $(seq 5); do
+    xdotool key Return
+    for _ in $(seq 60); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$program_pid" 2>/dev/null || break
+done
 if kill -0 "$program_pid" 2>/dev/null; then
     echo "the program did not end after Return on Quit" >&2
     exit 1

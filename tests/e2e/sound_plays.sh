@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # End to end with real sound: installs the build into a temporary prefix, starts a private
 # PulseAudio null sink and records its monitor, starts the installed bin/quorvel under Xvfb with a
-# fresh home (sound on, sequence 1), quits it with Return on the focused Quit button, and checks
-# that the sink received the welcome and quit sounds: audible samples, at least as many as the
-# two files hold.
+# fresh home (sound on, sequence 1), checks that the welcome sound plays once the start window is
+# on screen, quits it with Return on the focused Quit button, and checks that the sink received
+# the welcome and quit sounds whole: audible samples, at least as many as the two files hold.
 #   sound_plays.sh <build folder>
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
-for tool in Xvfb xdotool cmake pulseaudio pactl parec python3; do
+for tool in Xvfb xdotool cmake pulseaudio pactl parec python3 objdump; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup test installs it)" >&2; exit 1; }
 done
 
@@ -35,6 +35,15 @@ sys=$XDG_DATA_HOME/quorvel/sys
 mkdir -p "$sys"
 printf '[GLOBAL]\r\nLanguage=en\r\n[SON]\r\nBouton=1\r\n' >"$sys/multable.ini"
 
+# The sound libraries come with the sound output module, loaded at the first sound, not with the
+# program, which would load them before its window.
+program=$work/prefix/lib/quorvel/quorvel
+[ -f "$work/prefix/lib/quorvel/quorvel-sound.so" ] || { echo "no sound output module installed" >&2; exit 1; }
+if objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }' | grep -E '^lib(pulse|sndfile)'; then
+    echo "the program itself links the sound libraries above" >&2
+    exit 1
+fi
+
 start_null_sink "$work"
 # A short recording latency: with the monitor's default 2 s fragments, a sound that starts on the
 # idle sink is mixed in by a rewind that the recording never sees, and a sound that ends just
@@ -54,13 +63,27 @@ if [ -z "$window" ]; then
     cat "$work/program.log" >&2
     exit 1
 fi
-# The welcome sound plays during the show step; the activate step follows it.
-sleep 1
+# The window is drawn first, then the welcome sound plays over it: its stream shows up only now.
+streams() { pactl list short sink-inputs 2>/dev/null | wc -l; }
+playing=
+for _ in $(seq 40); do
+    if [ "$(streams)" -gt 0 ]; then playing=yes; break; fi
+    sleep 0.05
+done
+if [ -z "$playing" ]; then
+    echo "no welcome sound played once the start window was on screen (did it play before?)" >&2
+    cat "$work/program.log" >&2
+    exit 1
+fi
+# Keys pressed while it plays are dropped: Return goes to Quit once it has ended.
+for _ in $(seq 100); do [ "$(streams)" -eq 0 ] && break; sleep 0.1; done
 xdotool windowfocus --sync "$window"
 sleep 0.5
-xdotool key Return
-
-for _ in $(seq 300); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 5); do
+    xdotool key Return
+    for _ in $(seq 60); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$program_pid" 2>/dev/null || break
+done
 if kill -0 "$program_pid" 2>/dev/null; then
     echo "the program did not end after Return on Quit (a message box may be open)" >&2
     cat "$work/program.log" >&2

@@ -72,6 +72,28 @@ grep -q "no answers are stored yet" "$work/stderr" || fail "weak sheet without a
 [ ! -e "$out/weak.pdf" ] || fail "weak sheet without a history: a file was written"
 [ ! -e "$XDG_DATA_HOME/quorvel" ] || fail "weak sheet without a history: the user folder was created"
 
+# A language whose operation list lacks the operation asked for.
+opsel=$work/prefix/share/quorvel/sys/enOpSel.txt
+cp "$opsel" "$work/enOpSel.txt"
+printf 'Operator: Multiply\r\nOperator: Divide\r\n' >"$opsel"
+bad "operation 3 beyond a two-line list" --worksheet random --tables 2 --operation 3 --language en --pdf "$out/bad/a.pdf"
+grep -q -- "--operation 3" "$work/stderr" || fail "the message does not name --operation 3"
+"$quorvel" --worksheet random --tables 2 --operation 1 --language en --pdf "$out/divide.pdf" \
+    || fail "operation 1 of a two-line list: status $?"
+cp "$work/enOpSel.txt" "$opsel"
+
+# Without XDG_RUNTIME_DIR (cron, sudo, containers) only the program's own output comes out.
+for options in "--version" "--help" "--worksheet grid --language en --pdf $out/quiet.pdf" "--colour"; do
+    code=0
+    env -u XDG_RUNTIME_DIR "$quorvel" $options >"$work/stdout" 2>"$work/stderr" || code=$?
+    case $options in
+    --colour) [ "$code" -eq 2 ] && grep -q "^quorvel: Unknown option 'colour'" "$work/stderr" \
+        && ! grep -qv -e '^quorvel:' -e '^Usage:' -e '^Try ' "$work/stderr" || fail "$options: status $code, or other output:" "$(cat "$work/stderr")" ;;
+    *) [ "$code" -eq 0 ] && [ ! -s "$work/stderr" ] || fail "$options: status $code, said: $(cat "$work/stderr")" ;;
+    esac
+done
+grep -q '^Version: ' < <(env -u XDG_RUNTIME_DIR "$quorvel" --version) || fail "--version does not print the version line"
+
 # With the user's files: what the options leave out comes from them, and neither is written.
 sys=$XDG_DATA_HOME/quorvel/sys
 mkdir -p "$sys"
@@ -94,6 +116,16 @@ grep -q '2, 5 \*' <<<"$text" || fail "the comment does not list tables 2, 5"
 
 after=$(cd "$XDG_DATA_HOME" && find . -exec stat -c '%n %s %Y' {} + | sort; md5sum quorvel/sys/*)
 [ "$before" = "$after" ] || { fail "the user's folder changed"; diff <(echo "$before") <(echo "$after") >&2 || true; }
+
+# Qt's own options alone start the program as no options do: it runs until it is ended.
+export HOME=$work/home-qt XDG_DATA_HOME=$work/home-qt/.local/share
+for options in "-platform offscreen" "-platform offscreen -reverse" "--platform offscreen -style fusion"; do
+    rm -rf "$HOME"
+    code=0
+    timeout 8 "$quorvel" $options >"$work/stdout" 2>"$work/stderr" || code=$?
+    [ "$code" -eq 124 ] || fail "$options: ended with status $code instead of running: $(cat "$work/stderr")"
+    [ -e "$XDG_DATA_HOME/quorvel/Sys/Multable.ini" ] || fail "$options: the start-up did not make the user's files"
+done
 
 [ "$status" -eq 0 ] && echo "the command line wrote the sheets, refused bad arguments and left the user's files alone"
 exit "$status"

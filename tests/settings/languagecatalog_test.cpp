@@ -50,6 +50,35 @@ TEST(LanguageCatalog, LoadsASectionInKeyOrderWithEmptyTextsForWhatIsMissing)
     EXPECT_EQ(Captions::designTime(CaptionSections::FStart).text(u"vQuitBtn"), "Quitter Quorvel");
 }
 
+// While the start-up's windows load their texts, the file is read once; before and after, every
+// load reads it anew, so a language switch sees the file as it is then.
+TEST(LanguageCatalog, ReadsEachFileOnceWhileAskedTo)
+{
+    TempFolders temp;
+    const QString en = languageFile(temp.folders(), "en");
+    const QString de = languageFile(temp.folders(), "de");
+    const auto write = [&](const char *file, const char *text) {
+        TempFolders::put(temp.folders().shared, file, QByteArray("[FSWAP]\r\nvCrossYesRadioBtnCaption=") + text + "\r\n");
+    };
+    const auto yes = [](const QString &file) { return LoadCaptions(file, CaptionSections::FSwap).text(u"vCrossYesRadioBtnCaption"); };
+    write("sys/en.lng", "Yes");
+    write("sys/de.lng", "Ja");
+    {
+        const ReadEachFileOnce outer;
+        EXPECT_EQ(yes(en), "Yes");
+        write("sys/en.lng", "Yes, changed");
+        {
+            const ReadEachFileOnce nested;
+            EXPECT_EQ(yes(en), "Yes");
+        }
+        EXPECT_EQ(yes(en), "Yes") << "the nested one dropped what the outer one keeps";
+        EXPECT_EQ(yes(de), "Ja");
+    }
+    EXPECT_EQ(yes(en), "Yes, changed");
+    write("sys/en.lng", "Yes, again");
+    EXPECT_EQ(yes(en), "Yes, again");
+}
+
 TEST(LanguageCatalog, KeyTablesHoldEachKeyOnce)
 {
     QSet<QString> sections;

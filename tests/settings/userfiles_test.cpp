@@ -25,6 +25,12 @@ struct UserFiles : ::testing::Test
             TempFolders::put(f.shared, QString("sys/") + name, QByteArray("template of ") + name);
     }
     QByteArray user(const char *name) const { return fileBytes(resolvePath(f.user, QString("sys\\") + name)); }
+    QStringList userFiles() const
+    {
+        QStringList files = QDir(resolvePath(f.user, "Sys")).entryList(QDir::Files);
+        files.sort();
+        return files;
+    }
 };
 
 } // namespace
@@ -35,6 +41,10 @@ TEST_F(UserFiles, FirstStartCopiesEveryTemplateAndLaterStartsKeepTheUsersFiles)
     CopyUserFiles(f);
     for (const char *name : kTemplates)
         EXPECT_EQ(user(name), QByteArray("template of ") + name) << name;
+    // Made as any new file of the user's: readable by others under the usual umask, nothing else left.
+    const QString sys = resolvePath(f.user, "Sys");
+    EXPECT_EQ(QDir(sys).entryList(QDir::Files).size(), qsizetype(std::size(kTemplates)));
+    EXPECT_TRUE(QFileInfo(sys + "/choices.txt").permissions().testFlag(QFileDevice::ReadOther));
 
     // The user changed two files and deleted one.
     writeBytes(resolvePath(f.user, "sys\\multable.ini"), "mine");
@@ -59,6 +69,22 @@ TEST_F(UserFiles, StopsAtTheFirstMissingTemplate)
     }
     EXPECT_EQ(user("Sound1.txt"), "template of Sound1.txt");
     EXPECT_FALSE(QFileInfo::exists(resolvePath(f.user, "sys\\Sound3.txt")));
+    EXPECT_EQ(userFiles(), QStringList({"Multable.ini", "Sound1.txt", "choices.txt"}));
+}
+
+// A copy that cannot take its name stops the copying there, and no temporary file stays behind.
+TEST_F(UserFiles, StopsAtTheFirstCopyThatCannotTakeItsName)
+{
+    putTemplates();
+    const QString sys = resolvePath(f.user, "Sys");
+    ASSERT_TRUE(QDir().mkpath(sys + "/Sound2.txt/inside")); // a folder there, not empty
+    try {
+        CopyUserFiles(f);
+        FAIL() << "no error";
+    } catch (const AppError &e) {
+        EXPECT_EQ(e.text(), "Cannot create file " + sys + "/Sound2.txt");
+    }
+    EXPECT_EQ(userFiles(), QStringList({"Multable.ini", "Sound1.txt", "choices.txt"}));
 }
 
 TEST_F(UserFiles, ReportsAUserFolderThatCannotBeWritten)

@@ -3,6 +3,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QWindow>
 
 namespace {
 
@@ -33,6 +34,41 @@ TEST_F(StartProgram, SoundOnTheWelcomeStartAnswerAndQuitSoundsPlay)
     click("BitBtn1");
     EXPECT_EQ(sound.played.last(), installedSound(*this, "chimes-quit.wav"));
     EXPECT_TRUE(sound.MP2->waited);
+}
+
+// The start window is on screen before the welcome sound holds the program, and a start-up
+// message opens over it; both at the first show and when the drill window closes.
+TEST_F(StartProgram, TheWelcomeSoundAndStartUpMessagesComeOverTheDrawnStartWindow)
+{
+    install();
+    putUser("sys/choices.txt", "7\r\n");
+    QList<bool> drawnAtPlay;
+    QList<bool> drawnAtMessage;
+    const auto drawn = [this] {
+        const QWindow *handle = program ? window().windowHandle() : nullptr;
+        return window().isVisible() && handle && handle->isExposed();
+    };
+    sound.whilePlaying = [&] { drawnAtPlay.append(drawn()); };
+    start();
+    ASSERT_EQ(drawnAtPlay, QList<bool>({true})) << "the welcome sound";
+
+    // Sound off at the first show: the welcome sound plays when the drill window closes. A
+    // sequence that cannot be read then gives a message over the start window.
+    const QString sequence2 = userPath("sys/Sound2.txt");
+    ASSERT_TRUE(QFile::remove(sequence2));
+    ASSERT_TRUE(QDir().mkpath(sequence2));
+    UserInterface::setOverrides({[&](const QString &text) {
+                                     messages.append(text);
+                                     drawnAtMessage.append(drawn());
+                                 },
+                                 {}});
+    program->sound().setWelcomeSoundPending(true);
+    state().settings.Bouton = 2;
+    whenModal([](QWidget *drill) { QTest::mouseClick(drill->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton); });
+    click("BitBtn2");
+    EXPECT_FALSE(drawnAtMessage.isEmpty()) << "no message about the unreadable sequence";
+    EXPECT_FALSE(drawnAtMessage.contains(false)) << qPrintable(messages.join('\n'));
+    EXPECT_FALSE(drawnAtPlay.contains(false));
 }
 
 TEST_F(StartProgram, SilenceChosenInTheSoundOptionsDialogDuringADrill)
@@ -124,4 +160,18 @@ TEST_F(StartProgram, NoAudioDeviceSwitchesSoundOffAtStartUp)
     click("BitBtn2");
     EXPECT_FALSE(soundButtonEnabled);
     EXPECT_TRUE(sound.played.isEmpty());
+}
+
+// The program's players come from the sound output module beside the executable, loaded at the
+// first use; the test executable has none beside it: no audio output, and nothing breaks.
+TEST(SoundModule, WithoutTheModuleThereIsNoAudioOutput)
+{
+    SoundDevices devices = SoundDevices::loadedAtFirstUse();
+    EXPECT_EQ(devices.audio->outputDeviceCount(), 0);
+    devices.MP2->setFileName(QStringLiteral(QUORVEL_SOURCE_DIR "/data/default.wav"));
+    EXPECT_EQ(devices.MP2->fileName(), QStringLiteral(QUORVEL_SOURCE_DIR "/data/default.wav"));
+    EXPECT_THROW(devices.MP2->open(), AppError);
+    EXPECT_THROW(devices.MP3->play(), AppError);
+    devices.audio->playInBackground(devices.MP2->fileName());
+    devices.MP2->close();
 }

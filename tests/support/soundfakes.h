@@ -7,12 +7,17 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <functional>
+
 // A player that opens any existing file whose name is not listed as broken, and remembers
 // what it played.
 class FakePlayer : public MediaPlayer
 {
 public:
-    explicit FakePlayer(QStringList *played) : m_played(played) {}
+    explicit FakePlayer(QStringList *played, const std::function<void()> *whilePlaying = nullptr)
+        : m_played(played), m_whilePlaying(whilePlaying)
+    {
+    }
 
     QStringList broken;      // file names that do not open
     QStringList outputFails; // file names that open, but whose play the output refuses
@@ -40,12 +45,15 @@ public:
         waited = m_wait;
         m_wait = false;
         m_played->append(m_name);
+        if (m_whilePlaying && *m_whilePlaying)
+            (*m_whilePlaying)();
     }
     void stop() override {}
     void close() override { isOpen = false; }
 
 private:
     QStringList *m_played;
+    const std::function<void()> *m_whilePlaying;
     QString m_name;
     bool m_wait = false;
 };
@@ -68,11 +76,12 @@ struct FakeDevices
     FakePlayer *MP3 = nullptr;
     FakeAudio *audio = nullptr;
     int audioDevices = 1; // what the audio system reports
+    std::function<void()> whilePlaying; // runs as either player plays
 
     SoundDevices make()
     {
-        auto mp2 = std::make_unique<FakePlayer>(&played);
-        auto mp3 = std::make_unique<FakePlayer>(&played);
+        auto mp2 = std::make_unique<FakePlayer>(&played, &whilePlaying);
+        auto mp3 = std::make_unique<FakePlayer>(&played, &whilePlaying);
         auto sound = std::make_unique<FakeAudio>();
         sound->devices = audioDevices;
         MP2 = mp2.get();
