@@ -1,6 +1,7 @@
 #include "apperror.h"
 #include "filebytes.h"
 #include "pathresolve.h"
+#include "permissionsbind.h"
 #include "soundfiles.h"
 #include "tempfolders.h"
 
@@ -205,14 +206,13 @@ TEST(SequenceFiles, ReadOnlyFolderKeepsTheOldFile)
     const DataFolders &folders = temp.folders();
     TempFolders::put(folders.user, "sys/Sound2.txt", "old\r\n");
     QFile::setPermissions(folders.user + "sys", QFile::ReadOwner | QFile::ExeOwner);
-    const bool writable = QFileInfo(folders.user + "sys").isWritable() && QFile(folders.user + "sys/x").open(QIODevice::WriteOnly);
-    if (!writable) {
+    {
+        PermissionsBind asAnyUser;
         EXPECT_THROW(SaveSequence(folders, 2, {"new"}), AppError);
     }
     QFile::setPermissions(folders.user + "sys", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (writable)
-        GTEST_SKIP() << "this user writes into read-only folders";
     EXPECT_EQ(fileBytes(folders.user + "sys/Sound2.txt"), "old\r\n");
+    EXPECT_EQ(QDir(folders.user + "sys").entryList(QDir::Files | QDir::Hidden), QStringList{"Sound2.txt"});
 }
 
 TEST(SequenceFiles, TitlesAndEventNames)

@@ -3,6 +3,7 @@
 #include "gridpicture.h"
 #include "pdfexport.h"
 #include "pdfwords.h"
+#include "permissionsbind.h"
 #include "previewwindow.h"
 #include "worksheetlayouts.h"
 
@@ -276,9 +277,11 @@ TEST(Layouts, APdfInAReadOnlyFolderLeavesNoFile)
     const QString readOnly = dir.filePath(QStringLiteral("locked"));
     QDir().mkdir(readOnly);
     QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner);
-    if (QFile probe(readOnly + QStringLiteral("/probe")); probe.open(QIODevice::WriteOnly))
-        GTEST_SKIP() << "folder permissions do not bind this user (root)";
-    EXPECT_THROW(PdfExport::write(report, readOnly + QStringLiteral("/sheet.pdf"), QStringLiteral("today")), AppError);
+    {
+        PermissionsBind asAnyUser;
+        EXPECT_THROW(PdfExport::write(report, readOnly + QStringLiteral("/sheet.pdf"), QStringLiteral("today")),
+                     AppError);
+    }
     EXPECT_TRUE(QDir(readOnly).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
