@@ -10,6 +10,7 @@
 #include "userfiles.h"
 
 #include <QDir>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -39,6 +40,42 @@ TEST(InstalledData, TextFilesAreWindows1252WithCrLf)
             << "not Windows-1252 text with CR LF after every line";
         EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF")) << "UTF-8 byte order mark";
     }
+}
+
+TEST(InstalledData, TextFilesHoldOnlyTheLettersOfTheirLanguage)
+{
+    // Any byte sequence decodes as Windows-1252, so a file saved as UTF-8 passes the line check;
+    // its accented letters then read as pairs such as "Ã©" or "â€“", which no language here writes.
+    const QString punctuation = QString::fromUtf8("«»…–—‘’“”„°×÷·\u00a0");
+    const QHash<QString, QString> letters = {
+        {"en", ""},
+        {"fr", QString::fromUtf8("àâäæçéèêëîïôöœùûüÿÀÂÄÆÇÉÈÊËÎÏÔÖŒÙÛÜŸ")},
+        {"nl", QString::fromUtf8("áéëèíïóöúüÉËÏÖÜ")},
+        {"de", QString::fromUtf8("äöüÄÖÜß")},
+        {"it", QString::fromUtf8("àèéìíòóùúÀÈÉÌÍÒÓÙÚ")},
+        {"es", QString::fromUtf8("áéíóúüñÁÉÍÓÚÜÑ¡¿ºª")},
+    };
+    const QRegularExpression languageOf(QStringLiteral("^(en|fr|nl|de|it|es)(\\.lng|-soundevents\\.txt|OpSel\\.txt)$"));
+    const QStringList files = QDir(installed().shared + "sys").entryList({"*.lng", "*.txt", "*.ini"}, QDir::Files);
+    int withLanguage = 0;
+    for (const QString &name : files) {
+        SCOPED_TRACE(name.toStdString());
+        const QRegularExpressionMatch match = languageOf.match(name);
+        // Files of no language (settings, sequences, titles) hold ASCII only.
+        const QString allowed = match.hasMatch() ? letters.value(match.captured(1)) + punctuation : QString();
+        withLanguage += match.hasMatch();
+        const QString text = TextFile::decode(fileBytes(sys(name)));
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text.at(i);
+            const bool plain = (c >= QChar(' ') && c < QChar(0x7f)) || c == QChar('\r') || c == QChar('\n');
+            if (!plain && !allowed.contains(c)) {
+                ADD_FAILURE() << "U+" << QString::number(c.unicode(), 16).toStdString() << " at character " << i
+                              << ": \"" << text.mid(qMax<qsizetype>(0, i - 20), 40).toStdString() << "\"";
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(withLanguage, 6 * 3);
 }
 
 TEST(InstalledData, AccentedTextsReadBackAsWritten)
