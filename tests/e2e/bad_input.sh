@@ -100,10 +100,29 @@ menu() {
     xdotool mousemove --window "$window" 15 8 click 1 key "$@"
 }
 
+# A sign of life from a program that stayed open: a click on its first window's menu bar opens
+# the File menu, a new window, which Escape closes again. A frozen program shows nothing new.
+answers() {
+    local first before
+    first=$(visible_windows | head -n 1)
+    [ -n "$first" ] || return 1
+    before=$(visible_windows)
+    xdotool mousemove --window "$first" 15 8 click 1 2>/dev/null || return 1
+    for _ in $(seq 100); do
+        if [ -n "$(comm -13 <(printf '%s\n' "$before") <(visible_windows))" ]; then
+            xdotool key Escape 2>/dev/null || true
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
 # Starts the program (through "$launcher" when set) and answers its windows until it ends: Return
 # on each message box, and on the start window first the command of "$start_action" where a row
 # sets one, then "$quit_action" (Return on the focused Quit button unless a row sets another).
-# Sets: ended (yes/no), exit_status, messages (boxes answered), quit_pressed.
+# Sets: ended (yes/no), exit_status, messages (boxes answered), quit_pressed, and for a program
+# still open at the end, whether it answered (yes/no).
 run_program() {
     ${launcher:-} "$prefix/bin/quorvel" >"$work/program.log" 2>&1 &
     program_pid=$!
@@ -129,7 +148,10 @@ run_program() {
             ${quit_action:-xdotool key Return} 2>/dev/null || true
         fi
     done
+    answered=
     if kill -0 "$program_pid" 2>/dev/null; then
+        answered=no
+        answers && answered=yes
         kill -9 "$program_pid"
         wait "$program_pid" 2>/dev/null || true
     else
@@ -169,6 +191,7 @@ expect() {
         [ "$quit_pressed" = yes ] || { row_failed "the program ended before Quit"; return; }
     else
         [ "$ended" = no ] || { row_failed "the program ended (status $exit_status) instead of staying open"; return; }
+        [ "$answered" = yes ] || { row_failed "the program stayed open but does not answer: its File menu did not open"; return; }
     fi
     case "$wanted" in
         none) [ "$messages" -eq 0 ] || row_failed "$messages message(s) came where none should" ;;
@@ -236,7 +259,7 @@ row_missing_language_file() {
 row_read_only_sys() {
     if [ "$(id -u)" -eq 0 ]; then
         # Root writes through permissions: run the program as an unprivileged user instead.
-        command -v setpriv >/dev/null || { echo "skip [$row]: root without setpriv" >&2; return; }
+        command -v setpriv >/dev/null || { row_failed "root needs setpriv (util-linux) to run this row as another user"; return; }
         chmod -R a+rwX "$work"
         chmod a+x "$base"
         launcher="setpriv --reuid=65534 --regid=65534 --clear-groups"
@@ -273,7 +296,7 @@ row_full_file_system() {
         ulimit -f 0
         trap '' XFSZ
         run_program >/dev/null
-        declare -p ended exit_status messages quit_pressed 2>/dev/null || declare -p ended messages quit_pressed
+        declare -p ended exit_status messages quit_pressed answered 2>/dev/null || declare -p ended messages quit_pressed answered
     )
     eval "$result"
     # Quit cannot save: it says so and the program stays open, the files as they were.
