@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # End to end: makes the installed program under Xvfb save, and kills it with SIGKILL at a random
 # moment around the save, again and again; after every kill each user file must hold its old or
-# its new content, complete. Two saves:
+# its new content, complete. Every rename of the program waits a little (slowrename.cpp, preloaded),
+# so that kills land before, inside and after the save; a run where any of the three never
+# happened proves too little and fails. Two saves:
 #   quit      Return on the start window's Quit button saves the choice file and the settings
 #             file; the settings file is saved key by key, each key an atomic whole-file write, so
 #             it may also be a complete content between: the old file with the first keys written.
@@ -34,6 +36,8 @@ cleanup() {
 trap cleanup EXIT
 
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
+slow_rename=$build/tests/e2e/quorvel_slow_rename.so
+[ -f "$slow_rename" ] || { echo "missing $slow_rename: build the project first" >&2; exit 1; }
 shared=$work/prefix/share/quorvel/sys
 
 export HOME=$work/home
@@ -59,7 +63,17 @@ files=()
 for path in "$work"/old/*; do files+=("$(basename "$path")"); done
 put_old_files() {
     local name
+    find "$sys" -mindepth 1 -delete
     for name in "${files[@]}"; do cp "$work/old/$name" "$sys/$name"; done
+}
+# Files of a save cut short: QSaveFile's temporary files beside the user's files.
+leftovers() {
+    local path name
+    for path in "$sys"/* "$sys"/.[!.]*; do
+        [ -e "$path" ] || continue
+        name=$(basename "$path")
+        [[ " ${files[*]} " == *" $name "* ]] || echo "$name"
+    done
 }
 
 start_xvfb "$work"
@@ -67,7 +81,7 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
 start_program() {
-    "$work/prefix/bin/quorvel" >"$work/program.log" 2>&1 &
+    LD_PRELOAD=$slow_rename "$work/prefix/bin/quorvel" >"$work/program.log" 2>&1 &
     program_pid=$!
 }
 
@@ -132,8 +146,11 @@ put_old_files
 start_program
 if [ "$scenario" = quit ]; then
     focus_start_window
+    # The kills fall from before the key arrives to a while after the program has ended.
+    started=$(date +%s%N)
     xdotool key Return
     wait "$program_pid" || { echo "the program ended with status $?" >&2; exit 1; }
+    spread_ms=$((($(date +%s%N) - started) / 1000000 * 5 / 4 + 50))
     program_pid=
 else
     # No keeps the file, through to the start window.
@@ -186,7 +203,13 @@ for name in "${files[@]}"; do
     fi
 done
 
+sleep_random_part_of_spread() {
+    local delay_ms=$(((RANDOM * 32768 + RANDOM) % spread_ms))
+    sleep "$((delay_ms / 1000)).$(printf '%03d' $((delay_ms % 1000)))"
+}
+
 status=0
+declare -A kills=([before]=0 [inside]=0 [after]=0)
 declare -A old new between partial
 for name in "${files[@]}"; do old[$name]=0; new[$name]=0; between[$name]=0; partial[$name]=0; done
 for round in $(seq "$rounds"); do
@@ -196,16 +219,28 @@ for round in $(seq "$rounds"); do
         # Return on Quit, and the kill somewhere from before the key arrives to after the save.
         focus_start_window
         xdotool key Return &
-        sleep "0.0$(printf '%02d' $((RANDOM % 40)))"
+        sleep_random_part_of_spread
         kill -9 "$program_pid" 2>/dev/null || true
         wait $! || true
     else
         focus_question
         xdotool key y
-        delay_ms=$(((RANDOM * 32768 + RANDOM) % spread_ms))
-        sleep "$((delay_ms / 1000)).$(printf '%03d' $((delay_ms % 1000)))"
+        sleep_random_part_of_spread
     fi
     stop_program
+    # Where the kill fell: a temporary file left or a settings file between old and new is inside
+    # the save; otherwise every saved file old is before it, every saved file new after it.
+    moment=inside
+    if [ -z "$(leftovers)" ]; then
+        all_old=yes all_new=yes
+        for name in "${saved[@]}"; do
+            cmp -s "$work/old/$name" "$sys/$name" || all_old=no
+            cmp -s "$work/new/$name" "$sys/$name" || all_new=no
+        done
+        [ "$all_old" = no ] || moment=before
+        [ "$all_new" = no ] || moment=after
+    fi
+    kills[$moment]=$((kills[$moment] + 1))
     for name in "${files[@]}"; do
         if cmp -s "$work/old/$name" "$sys/$name"; then
             old[$name]=$((old[$name] + 1))
@@ -223,8 +258,13 @@ for round in $(seq "$rounds"); do
 done
 for name in "${saved[@]}"; do
     echo "$rounds kills: $name found ${old[$name]} times old, ${new[$name]} new, ${between[$name]} between, ${partial[$name]} partial or missing"
-    [ "${new[$name]}" -gt 0 ] || echo "note: no kill came after the save of $name" >&2
-    [ "${old[$name]}" -gt 0 ] || echo "note: no kill came before the save of $name" >&2
+done
+echo "kills before the save: ${kills[before]}, inside it: ${kills[inside]}, after it: ${kills[after]}"
+for moment in before inside after; do
+    if [ "${kills[$moment]}" -eq 0 ]; then
+        echo "FAILED: no kill came $moment the save, so the run proves too little" >&2
+        status=1
+    fi
 done
 [ "$status" -ne 0 ] || echo "every file complete after every kill (${#files[@]} files checked each time)"
 [ "$status" -eq 0 ] || echo "FAILED: some kills left a file incomplete" >&2
