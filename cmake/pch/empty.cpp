@@ -1,0 +1,1 @@
+// The translation unit of a precompiled-header host: it compiles the headers only.
