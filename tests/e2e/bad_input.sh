@@ -100,16 +100,21 @@ menu() {
     xdotool mousemove --window "$window" 15 8 click 1 key "$@"
 }
 
+# Every visible window on the display, menus too (they carry no process id); the display is ours.
+display_windows() {
+    { xdotool search --all --onlyvisible --class '.' 2>/dev/null || true; } | sort
+}
+
 # A sign of life from a program that stayed open: a click on its first window's menu bar opens
 # the File menu, a new window, which Escape closes again. A frozen program shows nothing new.
 answers() {
     local first before
     first=$(visible_windows | head -n 1)
     [ -n "$first" ] || return 1
-    before=$(visible_windows)
+    before=$(display_windows)
     xdotool mousemove --window "$first" 15 8 click 1 2>/dev/null || return 1
     for _ in $(seq 100); do
-        if [ -n "$(comm -13 <(printf '%s\n' "$before") <(visible_windows))" ]; then
+        if [ -n "$(comm -13 <(printf '%s\n' "$before") <(display_windows))" ]; then
             xdotool key Escape 2>/dev/null || true
             return 0
         fi

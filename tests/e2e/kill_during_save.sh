@@ -61,19 +61,19 @@ else
 fi
 files=()
 for path in "$work"/old/*; do files+=("$(basename "$path")"); done
+# The names in the user's folder after a whole run; any other name after a kill is the temporary
+# file of a save cut short.
+whole_run_names=
+leftovers() {
+    local name
+    while IFS= read -r name; do
+        [ -z "$name" ] || [[ $'\n'"$whole_run_names"$'\n' == *$'\n'"$name"$'\n'* ]] || echo "$name"
+    done < <(ls -A "$sys")
+}
 put_old_files() {
     local name
-    find "$sys" -mindepth 1 -delete
+    [ -z "$whole_run_names" ] || leftovers | while IFS= read -r name; do rm -f "$sys/$name"; done
     for name in "${files[@]}"; do cp "$work/old/$name" "$sys/$name"; done
-}
-# Files of a save cut short: QSaveFile's temporary files beside the user's files.
-leftovers() {
-    local path name
-    for path in "$sys"/* "$sys"/.[!.]*; do
-        [ -e "$path" ] || continue
-        name=$(basename "$path")
-        [[ " ${files[*]} " == *" $name "* ]] || echo "$name"
-    done
 }
 
 start_xvfb "$work"
@@ -174,6 +174,7 @@ else
     question_answered
     stop_program
 fi
+whole_run_names=$(ls -A "$sys")
 mkdir -p "$work/new"
 for name in "${files[@]}"; do cp "$sys/$name" "$work/new/$name"; done
 for name in "${saved[@]}"; do
@@ -216,12 +217,18 @@ for round in $(seq "$rounds"); do
     put_old_files
     start_program
     if [ "$scenario" = quit ]; then
-        # Return on Quit, and the kill somewhere from before the key arrives to after the save.
+        # Return on Quit, and the kill somewhere from before the key is sent to after the save:
+        # the save begins as soon as the key arrives, so a fifth of the kills come before it.
         focus_start_window
-        xdotool key Return &
-        sleep_random_part_of_spread
-        kill -9 "$program_pid" 2>/dev/null || true
-        wait $! || true
+        delay_ms=$(((RANDOM * 32768 + RANDOM) % (spread_ms * 5 / 4)))
+        if [ "$delay_ms" -ge "$spread_ms" ]; then
+            kill -9 "$program_pid" 2>/dev/null || true
+        else
+            xdotool key Return &
+            sleep "$((delay_ms / 1000)).$(printf '%03d' $((delay_ms % 1000)))"
+            kill -9 "$program_pid" 2>/dev/null || true
+            wait $! || true
+        fi
     else
         focus_question
         xdotool key y
@@ -250,7 +257,7 @@ for round in $(seq "$rounds"); do
             between[$name]=$((between[$name] + 1))
         else
             partial[$name]=$((partial[$name] + 1))
-            echo "round $round: $name is not a complete content:" >&2
+            echo "FAILED: round $round left $name not a complete content:" >&2
             od -c "$sys/$name" | head -n 20 >&2 || echo "(missing)" >&2
             status=1
         fi
@@ -267,5 +274,4 @@ for moment in before inside after; do
     fi
 done
 [ "$status" -ne 0 ] || echo "every file complete after every kill (${#files[@]} files checked each time)"
-[ "$status" -eq 0 ] || echo "FAILED: some kills left a file incomplete" >&2
 exit "$status"

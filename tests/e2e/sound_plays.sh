@@ -38,7 +38,7 @@ printf '[GLOBAL]\r\nLanguage=en\r\n[SON]\r\nBouton=1\r\n' >"$sys/multable.ini"
 # The sound libraries come with the sound output module, loaded at the first sound, not with the
 # program, which would load them before its window.
 program=$work/prefix/lib/quorvel/quorvel
-[ -f "$work/prefix/lib/quorvel/quorvel-sound.so" ] || { echo "no sound output module installed" >&2; exit 1; }
+[ -f "$work/prefix/lib/quorvel/plugins/quorvel-sound.so" ] || { echo "no sound output module installed" >&2; exit 1; }
 if objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }' | grep -E '^lib(pulse|sndfile)'; then
     echo "the program itself links the sound libraries above" >&2
     exit 1

@@ -3,6 +3,8 @@
 
 #include "testhome.h"
 
+TEST(TestProcess, RunsInATemporaryHome) { expectTemporaryHome(); }
+
 int main(int argc, char **argv)
 {
     useTemporaryHome();

@@ -33,8 +33,7 @@ void useTemporaryHome()
     }
 }
 
-// Linked into every test executable with its main(): each one checks that it runs in its own home.
-TEST(TestProcess, RunsInATemporaryHome)
+void expectTemporaryHome()
 {
     ASSERT_NE(temporaryHome, nullptr) << "main() did not call useTemporaryHome()";
     const QString home = temporaryHome->path();
