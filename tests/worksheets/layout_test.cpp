@@ -1,6 +1,5 @@
 #include "apperror.h"
 #include "fakes.h"
-#include "gridpicture.h"
 #include "pdfexport.h"
 #include "pdfwords.h"
 #include "permissionsbind.h"
@@ -119,9 +118,19 @@ TEST(Layouts, TablesSheetsPutTheir144TextsInTwelveEvenlySpacedBlocks)
         const QList<PdfWord> date = find(words, QStringLiteral("11/06/2024"));
         ASSERT_EQ(date.size(), 1);
         expectNear(date[0].box.left(), withAnswers ? 176.16 : 175.89, "date's left");
+        // Each table's block: the left edge and the tops of its first and last lines, in mm.
+        struct Block { double left, firstTop, lastTop; };
+        static const Block withBlocks[12] = {
+            {19.84, 29.10, 95.25},   {71.44, 29.10, 95.25},   {119.06, 29.10, 95.25},  {169.33, 29.10, 95.25},
+            {19.84, 108.48, 174.62}, {71.44, 108.48, 174.62}, {120.39, 108.48, 175.95}, {170.66, 108.48, 175.95},
+            {19.84, 187.85, 256.65}, {70.11, 187.85, 256.65}, {120.39, 187.85, 256.65}, {170.66, 187.85, 256.65}};
+        static const Block withoutBlocks[12] = {
+            {20.37, 29.63, 95.78},   {70.91, 29.63, 95.78},   {119.59, 29.63, 95.78},  {169.86, 29.63, 95.78},
+            {20.37, 109.01, 175.15}, {70.91, 109.01, 175.15}, {120.39, 109.01, 175.95}, {170.66, 109.01, 175.95},
+            {20.37, 188.38, 256.12}, {70.11, 188.38, 256.12}, {120.39, 188.38, 256.12}, {170.66, 188.38, 256.12}};
         int placed = 0;
         for (int table = 1; table <= 12; ++table) {
-            const WorksheetLayouts::TableBlock block = WorksheetLayouts::tableBlock(table, withAnswers);
+            const Block &block = (withAnswers ? withBlocks : withoutBlocks)[table - 1];
             for (int m = 1; m <= 12; ++m) {
                 const double top = block.firstTop + (block.lastTop - block.firstTop) * (m - 1) / 11;
                 const PdfWord *first = wordAt(words, QString::number(m), block.left, top);
@@ -157,10 +166,15 @@ TEST(Layouts, GridHolds23HeadersAnd132ProductsCentredInTheirCells)
     ASSERT_TRUE(wordAt(words, QStringLiteral("Made"), 128.53, 20.32)) << "the grid's lead-in is left-aligned";
     ASSERT_TRUE(wordAt(words, QStringLiteral("11/06/2024"), 168.22, 20.58));
 
-    const QPointF origin(23.28, 46.57);
+    // The centres of the cells in mm: the header column's, then those of the columns of 2 to 12;
+    // the header row's, then those of the rows of 1 to 12.
+    static const double columnCentres[12] = {30.53,  43.78,  56.78,  69.78,  82.78,  95.78,
+                                             108.78, 121.78, 134.78, 147.78, 160.78, 173.78};
+    static const double rowCentres[13] = {52.22,  62.37,  72.37,  82.37,  92.37,  102.37, 112.37,
+                                          122.37, 132.37, 142.37, 152.37, 162.37, 172.37};
     int found = 0;
     const auto expectNumber = [&](int value, int row, int column) {
-        const QPointF centre = GridPicture::cell(origin, row, column).center();
+        const QPointF centre(columnCentres[column == 0 ? 0 : column - 1], rowCentres[row]);
         for (const PdfWord &word : words) {
             if (word.text == QString::number(value) && qAbs(word.box.center().x() - centre.x()) < kTolerance &&
                 qAbs(word.box.center().y() - centre.y()) < 1.0) {
