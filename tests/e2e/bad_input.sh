@@ -10,25 +10,11 @@ set -euo pipefail
 
 build=$(cd "$1" && pwd)
 only=${2:-}
-for tool in Xvfb xdotool xprop cmake; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup test installs it)" >&2; exit 1; }
-done
-
-base=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    if [ -n "$program_pid" ]; then kill -9 "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
-    chmod -R u+w "$base" 2>/dev/null || true
-    rm -rf "$base"
-}
-trap cleanup EXIT
-
-source "$(dirname "$0")/../../tools/xvfb.sh"
-start_xvfb "$base"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/session.sh"
+e2e_require Xvfb xdotool xprop cmake
+e2e_work
+base=$work # each row works in a folder of its own below it
+e2e_display
 
 settings=$'[GLOBAL]\r\nLanguage=en\r\nRange=4\r\n[SON]\r\nBouton=0\r\n'
 choices=$'3\r\n10\r\n'
@@ -38,14 +24,10 @@ choices=$'3\r\n10\r\n'
 prepare() {
     local folder=$1
     prefix=$folder/prefix
-    cmake --install "$build" --prefix "$prefix" >/dev/null
-    export HOME=$folder/home
-    export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
-    export XDG_RUNTIME_DIR=$folder/runtime
-    sys=$XDG_DATA_HOME/quorvel/sys
+    e2e_install "$build" "$prefix"
+    e2e_home "$folder"
+    mkdir -p "$sys"
     shared=$prefix/share/quorvel/sys
-    mkdir -p "$sys" "$XDG_RUNTIME_DIR"
-    chmod 700 "$XDG_RUNTIME_DIR"
     printf '%s' "$settings" >"$sys/multable.ini"
     printf '%s' "$choices" >"$sys/choices.txt"
 }

@@ -20,32 +20,16 @@ case "$scenario" in
     quit|sequence) ;;
     *) echo "unknown save: $scenario (quit or sequence)" >&2; exit 2 ;;
 esac
-for tool in Xvfb xdotool xprop cmake; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup test installs it)" >&2; exit 1; }
-done
-
-source "$(dirname "$0")/../../tools/xvfb.sh"
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    if [ -n "$program_pid" ]; then kill -9 "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+source "$(dirname "$0")/session.sh"
+e2e_require Xvfb xdotool xprop cmake
+e2e_work
+e2e_install "$build"
 slow_rename=$build/tests/e2e/quorvel_slow_rename.so
 [ -f "$slow_rename" ] || { echo "missing $slow_rename: build the project first" >&2; exit 1; }
 shared=$work/prefix/share/quorvel/sys
 
-export HOME=$work/home
-export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
-export XDG_RUNTIME_DIR=$work/runtime
-sys=$XDG_DATA_HOME/quorvel/sys
-mkdir -p "$sys" "$XDG_RUNTIME_DIR" "$work/old"
-chmod 700 "$XDG_RUNTIME_DIR"
+e2e_home
+mkdir -p "$sys" "$work/old"
 
 # The old contents, one file each in $work/old, copied over the user's files before every round.
 printf '10\r\n3\r\n' >"$work/old/choices.txt"
@@ -76,9 +60,7 @@ put_old_files() {
     for name in "${files[@]}"; do cp "$work/old/$name" "$sys/$name"; done
 }
 
-start_xvfb "$work"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+e2e_display
 
 start_program() {
     LD_PRELOAD=$slow_rename "$work/prefix/bin/quorvel" >"$work/program.log" 2>&1 &

@@ -16,36 +16,23 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "skipped: a private cupsd with the cups-pdf backend needs root" >&2
     exit 77
 fi
-for tool in Xvfb xdotool cmake pdftotext python3 lpadmin lpstat cupsdisable; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup test installs it)" >&2; exit 1; }
-done
+source "$(dirname "$0")/session.sh"
+e2e_require Xvfb xdotool cmake pdftotext python3 lpadmin lpstat cupsdisable
 cupsd=/usr/sbin/cupsd
 ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 for file in "$cupsd" /usr/lib/cups/backend/cups-pdf "$ppd"; do
     [ -e "$file" ] || { echo "missing $file (tools/setup test installs cups-daemon and printer-driver-cups-pdf)" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
+e2e_work
 queue=QuorvelTest$$
 # cups-pdf keeps a log per queue; a job of a user unknown to the system lands in its anonymous folder.
 queue_log=/var/log/cups/cups-pdf-${queue}_log
 printed=
-xvfb_pid=
-program_pid=
 cupsd_pid=
-cleanup() {
-    local status=$?
-    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$cupsd_pid" ]; then kill "$cupsd_pid" 2>/dev/null; wait "$cupsd_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
-    [ -z "$printed" ] || rm -f "$printed"
-    rm -f "$queue_log"
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+e2e_on_exit 'if [ -n "$cupsd_pid" ]; then kill "$cupsd_pid" 2>/dev/null; wait "$cupsd_pid" 2>/dev/null; fi'
+e2e_on_exit '[ -z "$printed" ] || rm -f "$printed"; rm -f "$queue_log"'
+e2e_install "$build"
 
 # The print server: filters run as lp, which must reach the spool inside the work folder.
 chmod 755 "$work"
@@ -90,18 +77,11 @@ for _ in $(seq 50); do
 done
 lpstat -r >/dev/null 2>&1 || { echo "cupsd did not start" >&2; cat "$cups/log/"* >&2; exit 1; }
 
-export HOME=$work/home
-export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_DATA_HOME/quorvel/sys" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-printf '[GLOBAL]\r\nLanguage=en\r\n[SON]\r\nBouton=0\r\n' >"$XDG_DATA_HOME/quorvel/sys/multable.ini"
-printf '3\r\n' >"$XDG_DATA_HOME/quorvel/sys/choices.txt"
-
-source "$(dirname "$0")/../../tools/xvfb.sh"
-start_xvfb "$work"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+e2e_home
+mkdir -p "$sys"
+printf '[GLOBAL]\r\nLanguage=en\r\n[SON]\r\nBouton=0\r\n' >"$sys/multable.ini"
+printf '3\r\n' >"$sys/choices.txt"
+e2e_display
 
 "$work/prefix/bin/quorvel" >"$work/program.log" 2>&1 &
 program_pid=$!

@@ -6,36 +6,15 @@
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
-for tool in Xvfb xdotool cmake; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup test installs it)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    local status=$?
-    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-
-export HOME=$work/home
-export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_DATA_HOME/quorvel/sys" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-printf '[GLOBAL]\r\nLanguage=en\r\n[SON]\r\nBouton=0\r\n' >"$XDG_DATA_HOME/quorvel/sys/multable.ini"
-printf '3\r\n' >"$XDG_DATA_HOME/quorvel/sys/choices.txt"
-
-source "$(dirname "$0")/../../tools/xvfb.sh"
-start_xvfb "$work"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/session.sh"
+e2e_require Xvfb xdotool cmake
+e2e_work
+e2e_install "$build"
+e2e_home
+mkdir -p "$sys"
+printf '[GLOBAL]\r\nLanguage=en\r\n[SON]\r\nBouton=0\r\n' >"$sys/multable.ini"
+printf '3\r\n' >"$sys/choices.txt"
+e2e_display
 
 "$work/prefix/bin/quorvel" >"$work/program.log" 2>&1 &
 program_pid=$!

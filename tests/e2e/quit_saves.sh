@@ -7,40 +7,19 @@
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
-for tool in Xvfb xdotool xprop cmake pulseaudio pactl; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup test installs it)" >&2; exit 1; }
-done
-
-source "$(dirname "$0")/../../tools/pulse.sh"
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
-    stop_null_sink
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-
+source "$(dirname "$0")/session.sh"
+e2e_require Xvfb xdotool xprop cmake pulseaudio pactl
+e2e_work
+e2e_install "$build"
 # A fresh home: nothing of the real user's is read or written.
-export HOME=$work/home
-export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_DATA_HOME/quorvel/sys" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-sys=$XDG_DATA_HOME/quorvel/sys
+e2e_home
+mkdir -p "$sys"
 printf '[GLOBAL]\r\nLanguage=en\r\nRange=4\r\n[CHRONO]\r\nTimer1=5\r\n' >"$sys/multable.ini"
 printf '10\r\n3\r\n' >"$sys/choices.txt"
 
-source "$(dirname "$0")/../../tools/xvfb.sh"
-start_xvfb "$work"
+e2e_display
 # Sound is on: without an audio output the program would first say there is none.
-start_null_sink "$work"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+e2e_sound
 
 "$work/prefix/bin/quorvel" >"$work/program.log" 2>&1 &
 program_pid=$!

@@ -21,41 +21,24 @@ fi
 
 build=$(cd "$1" && pwd)
 python=/usr/bin/python3 # Debian's, which has the AT-SPI bindings
-for tool in Xvfb xdotool cmake "$python"; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup test installs it)" >&2; exit 1; }
-done
+source "$here/session.sh"
+e2e_require Xvfb xdotool cmake "$python"
 "$python" -c 'import gi; gi.require_version("Atspi", "2.0")' \
     || { echo "missing AT-SPI bindings: gir1.2-atspi-2.0, python3-gi (tools/setup test installs them)" >&2; exit 1; }
 
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
+e2e_work
 listener_pid=
-cleanup() {
-    for pid in "$program_pid" "$listener_pid" "$xvfb_pid"; do
-        if [ -n "$pid" ]; then kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true; fi
-    done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+e2e_on_exit 'if [ -n "$listener_pid" ]; then kill "$listener_pid" 2>/dev/null; wait "$listener_pid" 2>/dev/null; fi'
+e2e_install "$build"
 
 # A fresh home: English, table 7 only and multiplier 12 only, so every operation is 12 x 7.
-export HOME=$work/home
-export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_DATA_HOME/quorvel/sys" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-sys=$XDG_DATA_HOME/quorvel/sys
+e2e_home
+mkdir -p "$sys"
 # Sound off: this test listens to what a screen reader is told, and needs no audio output.
 printf '[GLOBAL]\r\nLanguage=en\r\nRange=12\r\nOperation=0\r\n[SON]\r\nBouton=0\r\n' >"$sys/multable.ini"
 printf '7\r\n' >"$sys/choices.txt"
 
-source "$here/../../tools/xvfb.sh"
-start_xvfb "$work"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+e2e_display
 # Qt serves AT-SPI only when asked to; a desktop asks through its settings, this test directly.
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 

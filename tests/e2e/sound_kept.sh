@@ -10,29 +10,12 @@
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
-for tool in Xvfb xdotool xprop cmake pulseaudio pactl python3; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup test installs it)" >&2; exit 1; }
-done
-
-source "$(dirname "$0")/../../tools/xvfb.sh"
-source "$(dirname "$0")/../../tools/pulse.sh"
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    if [ -n "$program_pid" ]; then kill -9 "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
-    stop_null_sink
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+source "$(dirname "$0")/session.sh"
+e2e_require Xvfb xdotool xprop cmake pulseaudio pactl python3
+e2e_work
+e2e_install "$build"
 share=$work/prefix/share/quorvel
-
-export HOME=$work/home
-export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
-sys=$XDG_DATA_HOME/quorvel/sys
+e2e_home
 mkdir -p "$sys" "$HOME/Music"
 printf '[GLOBAL]\r\nLanguage=en\r\n[SON]\r\nBouton=1\r\n' >"$sys/multable.ini"
 for name in Sound2.txt Sound3.txt Sound4.txt Sound5.txt SoundStr.txt; do cp "$share/sys/$name" "$sys/"; done
@@ -52,10 +35,8 @@ PY
 } >"$sys/Sound1.txt"
 cp "$sys/Sound1.txt" "$work/Sound1.before"
 
-start_null_sink "$work"
-start_xvfb "$work"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+e2e_sound
+e2e_display
 "$work/prefix/bin/quorvel" >"$work/program.log" 2>&1 &
 program_pid=$!
 

@@ -8,30 +8,13 @@
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
-for tool in Xvfb xdotool cmake pulseaudio pactl parec python3 objdump; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup test installs it)" >&2; exit 1; }
-done
-
-source "$(dirname "$0")/../../tools/xvfb.sh"
-source "$(dirname "$0")/../../tools/pulse.sh"
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
+source "$(dirname "$0")/session.sh"
+e2e_require Xvfb xdotool cmake pulseaudio pactl parec python3 objdump
+e2e_work
 record_pid=
-cleanup() {
-    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$record_pid" ]; then kill "$record_pid" 2>/dev/null; wait "$record_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
-    stop_null_sink
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
-
-export HOME=$work/home
-export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
-sys=$XDG_DATA_HOME/quorvel/sys
+e2e_on_exit 'if [ -n "$record_pid" ]; then kill "$record_pid" 2>/dev/null; wait "$record_pid" 2>/dev/null; fi'
+e2e_install "$build"
+e2e_home
 mkdir -p "$sys"
 printf '[GLOBAL]\r\nLanguage=en\r\n[SON]\r\nBouton=1\r\n' >"$sys/multable.ini"
 
@@ -44,16 +27,14 @@ if objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }' | grep -E '^lib(pul
     exit 1
 fi
 
-start_null_sink "$work"
+e2e_sound
 # A short recording latency: with the monitor's default 2 s fragments, a sound that starts on the
 # idle sink is mixed in by a rewind that the recording never sees, and a sound that ends just
 # before the program exits is still in the fragment when the recorder is stopped.
 parec -d null.monitor --format=s16le --channels=1 --rate=22050 --raw --latency-msec=20 >"$work/recorded.raw" &
 record_pid=$!
 
-start_xvfb "$work"
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
+e2e_display
 "$work/prefix/bin/quorvel" >"$work/program.log" 2>&1 &
 program_pid=$!
 

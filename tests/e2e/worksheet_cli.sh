@@ -5,20 +5,14 @@
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
-for tool in cmake pdftotext; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup test installs it)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cmake --install "$build" --prefix "$work/prefix" >/dev/null
+source "$(dirname "$0")/session.sh"
+e2e_require cmake pdftotext
+e2e_work
+e2e_install "$build"
 quorvel=$work/prefix/bin/quorvel
 
 # A fresh home and no display at all.
-export HOME=$work/home
-export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+e2e_home
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 out=$work/out
 mkdir -p "$out"

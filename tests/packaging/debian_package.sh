@@ -11,19 +11,9 @@ source=$(cd "$1" && pwd)
 build=$(cd "$2" && pwd)
 id=$3
 version=$4
-for tool in cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog objdump lintian Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup test installs it)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    if [ -n "$program_pid" ]; then kill "$program_pid" 2>/dev/null; wait "$program_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$source/tests/e2e/session.sh"
+e2e_require cpack dpkg-deb dpkg-shlibdeps dpkg-parsechangelog objdump lintian Xvfb xdotool
+e2e_work
 if ! (cd "$build" && cpack -G DEB -B "$work/cpack" >"$work/cpack.log" 2>&1); then
     echo "cpack failed:" >&2
     cat "$work/cpack.log" >&2
@@ -116,10 +106,7 @@ packaged=$(cd "$work/root/usr/share/quorvel" && find . -type f | sed 's|^\./||' 
 [ "$expected" = "$packaged" ] || { fail "the packaged data differ from data/"; diff <(echo "$expected") <(echo "$packaged") >&2 || true; }
 
 # The unpacked program, with a fresh home and no display.
-export HOME=$work/home
-export XDG_DATA_HOME=$HOME/.local/share XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+e2e_home
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 quorvel=$work/root/usr/bin/quorvel
 
@@ -142,9 +129,8 @@ run --worksheet grid --language en --pdf "$work/grid.pdf"
 [ "$(head -c 5 "$work/grid.pdf" 2>/dev/null)" = "%PDF-" ] || fail "worksheet: no PDF written"
 
 # And it starts: the start window appears on a virtual display.
-source "$source/tools/xvfb.sh"
-start_xvfb "$work"
-QT_QPA_PLATFORM=xcb "$quorvel" >"$work/program.log" 2>&1 &
+e2e_display
+"$quorvel" >"$work/program.log" 2>&1 &
 program_pid=$!
 timeout 60 xdotool search --sync --onlyvisible --name '^Quorvel$' >/dev/null \
     || fail "the unpacked program showed no start window: $(cat "$work/program.log")"

@@ -8,13 +8,10 @@ set -euo pipefail
 build=$(cd "$1" && pwd)
 id=$2
 version=$3
-for tool in cmake desktop-file-validate appstreamcli groff; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup test installs it)" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-cmake --install "$build" --prefix "$work/root/usr" >/dev/null
+source "$(dirname "$0")/../e2e/session.sh"
+e2e_require cmake desktop-file-validate appstreamcli groff
+e2e_work
+e2e_install "$build" "$work/root/usr"
 share=$work/root/usr/share
 
 status=0

@@ -4,12 +4,9 @@
 set -euo pipefail
 
 program=$1
-for tool in pulseaudio pactl; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool (tools/setup test installs it)" >&2; exit 1; }
-done
-source "$(dirname "$0")/../../tools/pulse.sh"
-work=$(mktemp -d)
-trap 'stop_null_sink; rm -rf "$work"' EXIT
-export HOME=$work
-start_null_sink "$work"
+source "$(dirname "$0")/../e2e/session.sh"
+e2e_require pulseaudio pactl
+e2e_work
+e2e_home
+e2e_sound
 QUORVEL_NULL_SINK=1 "$program" --gtest_filter='NullSink.*'
