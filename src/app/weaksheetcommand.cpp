@@ -1,17 +1,15 @@
 #include "weaksheetcommand.h"
 
+#include "worksheetcommand.h"
+
 #include "apperror.h"
-#include "gradientproperties.h"
 #include "historystore.h"
-#include "inifile.h"
 #include "languagecatalog.h"
 #include "pagerenderer.h"
-#include "pathresolve.h"
 #include "pdfexport.h"
 #include "progressreports.h"
 #include "progresstexts.h"
 #include "randomsource.h"
-#include "settingsstore.h"
 #include "sheetcontent.h"
 #include "weakfacts.h"
 
@@ -28,18 +26,11 @@ constexpr int kFailed = 1;
 int makeWeakSheet(const CommandLine::Worksheet &request, const DataFolders &folders, const QString &homePage,
                   QTextStream &errors)
 {
-    const IniFile settingsFile(resolvePath(folders.user, SettingsStore::kSettingsFile));
-    Settings settings;
-    GradientProperties background;
-    SettingsStore::load(settingsFile, settings, background);
-    const QString stored = SettingsStore::readLanguage(settingsFile);
-    settings.Language = request.language.value_or(
-        LanguageCatalog::startupLanguage(stored, stored.isEmpty() && LanguageCatalog::systemLanguageIsFrench()));
-    const QString languageFile = LanguageCatalog::languageFile(folders, settings.Language);
-    if (request.language && !QFileInfo::exists(languageFile)) {
-        errors << "quorvel: unknown language '" << settings.Language << "': there is no " << languageFile << "\n";
+    const std::optional<SheetSettings> loaded = loadSheetSettings(request, folders, errors);
+    if (!loaded)
         return kBadArguments;
-    }
+    const Settings &settings = loaded->settings;
+    const QString &languageFile = loaded->languageFile;
 
     // Read only: a history that cannot be read is reported, never set aside or started anew.
     const QString historyPath = folders.user.isEmpty() ? QString() : folders.user + HistoryStore::kFileName;

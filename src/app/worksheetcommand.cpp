@@ -42,21 +42,33 @@ SheetKind sheetKind(const QString &name)
 
 } // namespace
 
-int makeWorksheet(const CommandLine::Worksheet &request, const DataFolders &folders, const QString &homePage,
-                  QTextStream &errors)
+std::optional<SheetSettings> loadSheetSettings(const CommandLine::Worksheet &request, const DataFolders &folders,
+                                               QTextStream &errors)
 {
     const IniFile settingsFile(resolvePath(folders.user, SettingsStore::kSettingsFile));
-    Settings settings;
+    SheetSettings loaded;
+    Settings &settings = loaded.settings;
     GradientProperties background;
     SettingsStore::load(settingsFile, settings, background);
     const QString stored = SettingsStore::readLanguage(settingsFile);
     settings.Language = request.language.value_or(
         LanguageCatalog::startupLanguage(stored, stored.isEmpty() && LanguageCatalog::systemLanguageIsFrench()));
-    const QString languageFile = LanguageCatalog::languageFile(folders, settings.Language);
-    if (request.language && !QFileInfo::exists(languageFile)) {
-        errors << "quorvel: unknown language '" << settings.Language << "': there is no " << languageFile << "\n";
-        return kBadArguments;
+    loaded.languageFile = LanguageCatalog::languageFile(folders, settings.Language);
+    if (request.language && !QFileInfo::exists(loaded.languageFile)) {
+        errors << "quorvel: unknown language '" << settings.Language << "': there is no " << loaded.languageFile << "\n";
+        return std::nullopt;
     }
+    return loaded;
+}
+
+int makeWorksheet(const CommandLine::Worksheet &request, const DataFolders &folders, const QString &homePage,
+                  QTextStream &errors)
+{
+    const std::optional<SheetSettings> loaded = loadSheetSettings(request, folders, errors);
+    if (!loaded)
+        return kBadArguments;
+    const Settings &settings = loaded->settings;
+    const QString &languageFile = loaded->languageFile;
 
     PrintChoice choice;
     choice.sheet = sheetKind(request.sheet);
@@ -78,7 +90,8 @@ int makeWorksheet(const CommandLine::Worksheet &request, const DataFolders &fold
         const QString modesFile = LanguageCatalog::operationListFile(folders, settings.Language);
         if (choice.sheet == SheetKind::Random)
             modes = TextFile::readLines(modesFile);
-        int operation = request.operation.value_or(SettingsStore::readOperation(settingsFile));
+        int operation = request.operation.value_or(
+            SettingsStore::readOperation(IniFile(resolvePath(folders.user, SettingsStore::kSettingsFile))));
         if (!request.operation && (operation < 0 || operation >= modes.size()))
             operation = 0; // as the print dialog selects, without writing it back
         const bool listed = operation >= 0 && operation < modes.size();
