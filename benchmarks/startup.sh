@@ -29,7 +29,8 @@ done
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUORVEL_BUILD_TESTS=OFF \
     -DQUORVEL_BUILD_BENCHMARKS=ON >/dev/null
-cmake --build "$build" --target quorvel bare_window --parallel 2
+# What the installation takes (the program, its sound module, data and documents) and the floors.
+cmake --build "$build" --target quorvel quorvel_soundoutput quorvel_data quorvel_doc bare_window --parallel 2
 
 source tools/pulse.sh
 work=$(mktemp -d)
