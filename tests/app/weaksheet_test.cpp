@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "filebytes.h"
 #include "historystore.h"
+#include "newerhistory.h"
 #include "pdfwords.h"
 #include "tempfolders.h"
 #include "weaksheetcommand.h"
@@ -8,8 +9,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 // quorvel --worksheet weak: the weak-facts sheet and its key from the stored history.
@@ -102,14 +101,7 @@ TEST_F(WeakSheetCommand, WithoutAnswersItSaysSoWithStatusOne)
 TEST_F(WeakSheetCommand, AnUnreadableHistoryIsNamedAndLeftAlone)
 {
     QDir().mkpath(temp.folders().user);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "newer");
-        db.setDatabaseName(history);
-        ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec("PRAGMA user_version = 99");
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("newer");
+    ASSERT_TRUE(writeNewerHistory(history));
     const QByteArray before = fileBytes(history);
     EXPECT_EQ(run({"--pdf", pdf}), 1);
     EXPECT_TRUE(errorText.contains("cannot be read")) << qPrintable(errorText);

@@ -1,5 +1,6 @@
 #include "answerrecorder.h"
 #include "historystore.h"
+#include "newerhistory.h"
 #include "tempfolders.h"
 
 #include <QDir>
@@ -126,14 +127,7 @@ TEST_F(Store, SetsAsideADatabaseWhoseAnswersTableIsNotOurs)
 
 TEST_F(Store, LeavesAHistoryOfANewerVersionAlone)
 {
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "newer");
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec("PRAGMA user_version = 99");
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("newer");
+    ASSERT_TRUE(writeNewerHistory(path));
     HistoryStore store;
     EXPECT_EQ(store.open(path), HistoryStore::OpenResult::Unavailable);
     EXPECT_TRUE(QFile::exists(path));

@@ -2,6 +2,7 @@
 #include "fakes.h"
 #include "filebytes.h"
 #include "historystore.h"
+#include "newerhistory.h"
 #include "inifile.h"
 #include "masterylook.h"
 #include "pdfwords.h"
@@ -16,8 +17,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QHeaderView>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QPrintPreviewWidget>
 #include <QTemporaryDir>
 #include <QLabel>
@@ -331,14 +330,7 @@ TEST_F(ProgressWindow, FitsASmallScreenInEveryLanguageWithAPlainTextLegend)
 TEST_F(ProgressWindow, AnUnreadableHistoryIsToldAsSuchNamingTheFile)
 {
     const QString path = temp.root() + "newer.sqlite";
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "newer");
-        db.setDatabaseName(path);
-        ASSERT_TRUE(db.open());
-        QSqlQuery(db).exec("PRAGMA user_version = 99");
-        db.close();
-    }
-    QSqlDatabase::removeDatabase("newer");
+    ASSERT_TRUE(writeNewerHistory(path));
     const QByteArray before = fileBytes(path);
     HistoryStore newer;
     ASSERT_EQ(newer.open(path), HistoryStore::OpenResult::Unavailable);
@@ -406,16 +398,11 @@ TEST(AnswerHistoryNotice, TheFirstAnswerNamesAnUnusableHistoryFile)
         const QString path = state.folders.user + HistoryStore::kFileName;
         if (withFile) {
             QDir().mkpath(state.folders.user);
-            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "newer2");
-            db.setDatabaseName(path);
-            ASSERT_TRUE(db.open());
-            QSqlQuery(db).exec("PRAGMA user_version = 99");
-            db.close();
+            ASSERT_TRUE(writeNewerHistory(path));
         } else {
             TempFolders::put(temp.root(), "blocked", "x"); // a file where the folder should be
             state.folders.user = temp.root() + "blocked/";
         }
-        QSqlDatabase::removeDatabase("newer2");
         AnswerHistory history(state);
         history.open();
         history.log().operationShown();
