@@ -6,6 +6,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUuid>
 #include <QVariant>
 
 namespace {
@@ -28,6 +29,23 @@ const char *const kCreateTable =
     " answer TEXT NOT NULL,"
     " thinking_ms INTEGER NOT NULL)";
 const char *const kCreateIndex = "CREATE INDEX IF NOT EXISTS answers_moment ON answers(moment)";
+
+// Version 2: learners. Answers stored before keep no learner until one adopts them; each answer
+// gets a unique id, so a server that receives it twice can tell.
+const char *const kLearnerSteps[] = {
+    "ALTER TABLE answers ADD COLUMN learner INTEGER",
+    "ALTER TABLE answers ADD COLUMN uid TEXT",
+    "ALTER TABLE answers ADD COLUMN sent INTEGER NOT NULL DEFAULT 0",
+    "UPDATE answers SET uid = lower(hex(randomblob(16))) WHERE uid IS NULL",
+    "CREATE TABLE IF NOT EXISTS learners (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, tables TEXT)",
+    "CREATE UNIQUE INDEX IF NOT EXISTS answers_uid ON answers(uid)",
+    "CREATE INDEX IF NOT EXISTS answers_learner ON answers(learner, moment)",
+    "PRAGMA user_version = 2",
+};
+const char *const kCheckColumns = "SELECT id, moment, table_no, multiplier, operation, crossed, replayed,"
+                                  " verdict, answer, thinking_ms FROM answers LIMIT 0";
+const char *const kCheckLearnerColumns = "SELECT a.learner, a.uid, a.sent, l.id, l.name, l.tables"
+                                         " FROM answers a, learners l LIMIT 0";
 
 int nextConnectionNumber()
 {
@@ -70,40 +88,75 @@ bool HistoryStore::connect(const QString &path, bool readOnly)
     return false;
 }
 
+bool HistoryStore::run(QSqlQuery &q, const QString &sql) const
+{
+    if (q.exec(sql))
+        return true;
+    m_error = q.lastError().text();
+    return false;
+}
+
 // Reads or sets up the schema; false when the file is not a usable history of ours.
 bool HistoryStore::prepare()
 {
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery q(db);
-    auto run = [&](const QString &sql) {
-        if (q.exec(sql))
+    const auto step = [&](const QString &sql) {
+        if (run(q, sql))
             return true;
-        m_error = q.lastError().text();
         const QString code = q.lastError().nativeErrorCode();
         m_damaged = code == QLatin1StringView(kNotADatabase) || code == QLatin1StringView(kCorrupt);
         return false;
     };
-    if (!run(QStringLiteral("PRAGMA user_version")) || !q.next())
+    if (!step(QStringLiteral("PRAGMA user_version")) || !q.next())
         return false;
     const int version = q.value(0).toInt();
     if (version > kSchemaVersion) {
         m_error = QStringLiteral("history written by a newer version (%1)").arg(version);
         return false;
     }
-    if (!run(QStringLiteral("PRAGMA journal_mode=WAL")) || !run(QStringLiteral("PRAGMA synchronous=NORMAL")))
+    if (!step(QStringLiteral("PRAGMA journal_mode=WAL")) || !step(QStringLiteral("PRAGMA synchronous=NORMAL")))
         return false;
-    if (!run(QString::fromLatin1(kCreateTable)))
+    if (!step(QString::fromLatin1(kCreateTable)))
         return false;
     // A database with some other table of that name fails here rather than on the first answer.
-    if (!run(QStringLiteral("SELECT id, moment, table_no, multiplier, operation, crossed, replayed,"
-                            " verdict, answer, thinking_ms FROM answers LIMIT 0"))) {
+    if (!step(QString::fromLatin1(kCheckColumns))) {
         m_damaged = true;
         return false;
     }
-    if (!run(QString::fromLatin1(kCreateIndex)))
+    if (!step(QString::fromLatin1(kCreateIndex)))
         return false;
-    // Written only when it changes: opening a history of this version writes nothing to it.
-    return version == kSchemaVersion || run(QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+    // Opening a history of this version writes nothing to it.
+    if (version < 2 && !migrateToLearners(q))
+        return false;
+    if (!step(QString::fromLatin1(kCheckLearnerColumns))) {
+        m_damaged = true;
+        return false;
+    }
+    m_hasLearners = true;
+    return true;
+}
+
+// All or nothing: a failed step leaves the file at version 1, whole.
+bool HistoryStore::migrateToLearners(QSqlQuery &q)
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.transaction()) {
+        m_error = db.lastError().text();
+        return false;
+    }
+    for (const char *sql : kLearnerSteps) {
+        if (!run(q, QString::fromLatin1(sql))) {
+            q.finish();
+            db.rollback();
+            return false;
+        }
+    }
+    if (db.commit())
+        return true;
+    m_error = db.lastError().text();
+    db.rollback();
+    return false;
 }
 
 HistoryStore::OpenResult HistoryStore::open(const QString &path)
@@ -113,6 +166,7 @@ HistoryStore::OpenResult HistoryStore::open(const QString &path)
     m_setAside.clear();
     m_error.clear();
     m_damaged = false;
+    m_hasLearners = false;
     if (!QSqlDatabase::isDriverAvailable(kDriver)) {
         m_error = QStringLiteral("no SQLite driver");
         return OpenResult::Unavailable;
@@ -145,6 +199,7 @@ bool HistoryStore::openForReading(const QString &path)
     m_setAside.clear();
     m_error.clear();
     m_damaged = false;
+    m_hasLearners = false;
     if (!QFileInfo::exists(path)) {
         m_error = QStringLiteral("no such file");
         return false;
@@ -158,11 +213,13 @@ bool HistoryStore::openForReading(const QString &path)
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     if (q.exec(QStringLiteral("PRAGMA user_version")) && q.next()) {
         const int version = q.value(0).toInt();
-        if (version > kSchemaVersion)
+        if (version > kSchemaVersion) {
             m_error = QStringLiteral("history written by a newer version (%1)").arg(version);
-        else if (q.exec(QStringLiteral("SELECT id, moment, table_no, multiplier, operation, crossed, replayed,"
-                                       " verdict, answer, thinking_ms FROM answers LIMIT 0")))
-            return true;
+        } else if (q.exec(QString::fromLatin1(kCheckColumns))) {
+            // A version 1 history is read as it is: its answers have no learner yet.
+            m_hasLearners = version >= 2 && q.exec(QString::fromLatin1(kCheckLearnerColumns));
+            return version < 2 || m_hasLearners;
+        }
     }
     if (m_error.isEmpty())
         m_error = q.lastError().text();
@@ -186,7 +243,8 @@ bool HistoryStore::append(const AnswerRecord &record)
     if (!m_insert) {
         m_insert = std::make_unique<QSqlQuery>(QSqlDatabase::database(m_connection, false));
         m_insert->prepare(QStringLiteral("INSERT INTO answers (moment, table_no, multiplier, operation, crossed,"
-                                         " replayed, verdict, answer, thinking_ms) VALUES (?,?,?,?,?,?,?,?,?)"));
+                                         " replayed, verdict, answer, thinking_ms, learner, uid)"
+                                         " VALUES (?,?,?,?,?,?,?,?,?,?,?)"));
     }
     const JudgedAnswer &j = record.judged;
     m_insert->addBindValue(record.moment);
@@ -198,6 +256,8 @@ bool HistoryStore::append(const AnswerRecord &record)
     m_insert->addBindValue(int(j.verdict));
     m_insert->addBindValue(j.answer.isNull() ? QStringLiteral("") : j.answer);
     m_insert->addBindValue(record.thinkingMs);
+    m_insert->addBindValue(m_learner ? QVariant(m_learner) : QVariant(QMetaType::fromType<qint64>()));
+    m_insert->addBindValue(QString::fromLatin1(QUuid::createUuid().toByteArray(QUuid::Id128)));
     if (m_insert->exec())
         return true;
     m_error = m_insert->lastError().text();
@@ -222,9 +282,11 @@ QVector<AnswerRecord> HistoryStore::records(qint64 sinceMs, bool *readable, Fiel
     }
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
     q.setForwardOnly(true);
+    const QString learnerFilter = m_learner && m_hasLearners ? QStringLiteral(" AND learner = ?") : QString();
     if (fields == Fields::All)
         q.prepare(QStringLiteral("SELECT moment, table_no, multiplier, operation, crossed, replayed, verdict,"
-                                 " answer, thinking_ms FROM answers WHERE moment >= ? ORDER BY id"));
+                                 " answer, thinking_ms FROM answers WHERE moment >= ?%1 ORDER BY id")
+                      .arg(learnerFilter));
     else // the small numbers packed into one by SQLite: a third of the values to fetch
         q.prepare(QStringLiteral(
             "SELECT moment, thinking_ms,"
@@ -232,8 +294,11 @@ QVector<AnswerRecord> HistoryStore::records(qint64 sinceMs, bool *readable, Fiel
             " + 256 * CASE WHEN multiplier BETWEEN 0 AND 255 THEN multiplier ELSE 0 END"
             " + 65536 * (operation = 1) + 131072 * (crossed <> 0) + 262144 * (replayed <> 0)"
             " + 1048576 * CASE WHEN verdict BETWEEN 0 AND 5 THEN verdict ELSE 15 END"
-            " FROM answers WHERE moment >= ? ORDER BY id"));
+            " FROM answers WHERE moment >= ?%1 ORDER BY id")
+                      .arg(learnerFilter));
     q.addBindValue(sinceMs);
+    if (!learnerFilter.isEmpty())
+        q.addBindValue(m_learner);
     if (!q.exec())
         return fail(q.lastError());
     while (q.next()) {
@@ -275,7 +340,13 @@ bool HistoryStore::clear()
     if (!isOpen())
         return false;
     QSqlQuery q(QSqlDatabase::database(m_connection, false));
-    if (q.exec(QStringLiteral("DELETE FROM answers")))
+    if (m_learner) {
+        q.prepare(QStringLiteral("DELETE FROM answers WHERE learner = ?"));
+        q.addBindValue(m_learner);
+    } else {
+        q.prepare(QStringLiteral("DELETE FROM answers"));
+    }
+    if (q.exec())
         return true;
     m_error = q.lastError().text();
     return false;

@@ -1,6 +1,7 @@
 #include "answerhistory.h"
 
 #include "languagecatalog.h"
+#include "learners.h"
 #include "progresstexts.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ private:
 
 } // namespace
 
-AnswerHistory::AnswerHistory(const ProgramState &state, AnswerRecorder::Clock clock) : m_state(state)
+AnswerHistory::AnswerHistory(ProgramState &state, AnswerRecorder::Clock clock) : m_state(state)
 {
     if (!clock)
         clock = [] { return QDateTime::currentMSecsSinceEpoch(); };
@@ -85,6 +86,24 @@ void AnswerHistory::open()
     QDir().mkpath(m_state.folders.user);
     if (m_store.open(m_state.folders.user + HistoryStore::kFileName) == HistoryStore::OpenResult::Replaced)
         tell(QStringLiteral("vHistoryDamaged"), QDir::toNativeSeparators(m_store.setAsidePath()));
+    if (const auto learner = Learners::chooseAtOpen(m_store, m_state.settings.Learner, Learners::accountName()))
+        setCurrentLearner(*learner);
+}
+
+std::optional<Learner> AnswerHistory::currentLearner() const
+{
+    const qint64 id = m_store.currentLearner();
+    for (const Learner &learner : m_store.learners()) {
+        if (learner.id == id)
+            return learner;
+    }
+    return std::nullopt;
+}
+
+void AnswerHistory::setCurrentLearner(const Learner &learner)
+{
+    m_store.setCurrentLearner(learner.id);
+    m_state.settings.Learner = learner.name;
 }
 
 void AnswerHistory::tell(const QString &key, const QString &detail)

@@ -13,12 +13,18 @@ class QWidget;
 class AnswerHistory
 {
 public:
-    explicit AnswerHistory(const ProgramState &state, AnswerRecorder::Clock clock = {});
+    explicit AnswerHistory(ProgramState &state, AnswerRecorder::Clock clock = {});
     ~AnswerHistory();
 
     // Opens the history file once, when it is first needed: nothing is recorded before the first
     // drill, and the database library is loaded only then. Call once the folders are known.
+    // Opening chooses the learner (see Learners::chooseAtOpen) and names them in the settings.
     void open();
+    bool isOpened() const { return m_opened; }
+    // The learner whose answers are stored and read; nullopt before open() or without a history.
+    std::optional<Learner> currentLearner() const;
+    // Practises as this learner from now on, and names them in the settings.
+    void setCurrentLearner(const Learner &learner);
     AnswerLog &log() { return *m_recorder; }
     HistoryStore &store() { return m_store; }
     // The drill window: messages are shown over it, and thinking time counts only while no other
@@ -28,7 +34,7 @@ public:
 private:
     void tell(const QString &key, const QString &detail);
 
-    const ProgramState &m_state;
+    ProgramState &m_state;
     HistoryStore m_store;
     std::unique_ptr<AnswerRecorder> m_recorder;
     std::unique_ptr<QObject> m_watch; // follows the drill window's sight

@@ -3,6 +3,10 @@
 #include "integertext.h"
 #include "textfile.h"
 
+#include <QStringDecoder>
+
+#include <algorithm>
+
 namespace SettingsStore {
 
 namespace {
@@ -11,7 +15,25 @@ const QString CALCULS = QStringLiteral("CALCULS");
 const QString CHRONO = QStringLiteral("CHRONO");
 const QString SON = QStringLiteral("SON");
 const QString BACKGRD = QStringLiteral("BACKGRD");
+const QString PRACTICE = QStringLiteral("PRACTICE");
 } // namespace
+
+QString unicodeValue(const QString &stored)
+{
+    const QByteArray bytes = TextFile::encode(stored);
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; }))
+        return stored;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    return utf8.hasError() ? stored : text;
+}
+
+QString storedValue(const QString &text)
+{
+    if (TextFile::decode(TextFile::encode(text)) == text)
+        return text;
+    return TextFile::decode(text.toUtf8());
+}
 
 QString readLanguage(const IniFile &ini)
 {
@@ -52,6 +74,7 @@ void load(const IniFile &file, Settings &s, GradientProperties &background)
     background.orientation = ini.ReadBool(BACKGRD, QStringLiteral("Orientation"), false)
                                  ? GradientOrientation::Vertical
                                  : GradientOrientation::Horizontal;
+    s.Learner = unicodeValue(doc.value(PRACTICE, QStringLiteral("Learner")).value_or(QString()));
 }
 
 int readOperation(const IniFile &ini)
@@ -79,6 +102,8 @@ void save(IniFile &ini, const Settings &s, int smallestMultiplier, int operation
     ini.WriteBool(BACKGRD, QStringLiteral("Flipped"), background.flipped);
     ini.WriteBool(BACKGRD, QStringLiteral("Orientation"), background.orientation == GradientOrientation::Vertical);
     ini.WriteBool(CALCULS, QStringLiteral("Inversion"), s.Inversion);
+    if (!s.Learner.isEmpty())
+        ini.WriteString(PRACTICE, QStringLiteral("Learner"), storedValue(s.Learner));
 }
 
 void writeChoiceFile(const QString &path, const QStringList &tables)
