@@ -112,14 +112,14 @@ void addTrend(PageLayout &page, const MasteryTrend &trend, const Captions &texts
 
 } // namespace
 
-Report map(const ProgressMap &map, const MasteryTrend &trend, const Captions &texts, const QString &periodName,
-           const QString &dateLabel, qint64 fluentMs)
+Report map(const ProgressMap &map, const MasteryTrend &trend, const Captions &texts, const QString &title,
+           const QString &periodName, const QString &dateLabel, qint64 fluentMs)
 {
     PageLayout page;
     page.name = QStringLiteral("ProgressMap");
     page.titleBlock = {QStringLiteral("TitleBand"), 22};
     page.elements.push_back(text(QStringLiteral("Title"), QRectF(kLeft, 12, 0, 6),
-                                 texts.text(u"vProgressCaption") + QStringLiteral(" - ") + periodName, {14, true, true},
+                                 title + QStringLiteral(" - ") + periodName, {14, true, true},
                                  Alignment::Left, true));
     page.elements.push_back(text(QStringLiteral("QRDate"), QRectF(110, 12, 50, 5), dateLabel, {10}, Alignment::Right, true));
     LayoutElement date = text(QStringLiteral("QRSysData1"), QRectF(161, 12, 0, 5), QString(), {10}, Alignment::Left, true);

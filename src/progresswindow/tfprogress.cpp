@@ -267,7 +267,7 @@ void TFProgress::LoadCaptions()
 
 void TFProgress::applyCaptions()
 {
-    setWindowTitle(m_texts.text(u"vProgressCaption"));
+    setWindowTitle(mapTitle());
     m_periodLabel->setText(m_texts.text(u"vPeriodLbl"));
     for (int i = 0; i < 4; ++i)
         m_periodBox->setItemText(i, m_texts.text(kPeriodKeys[i]));
@@ -306,8 +306,15 @@ void TFProgress::applyRuleHint()
     m_legend->setAccessibleDescription(rule);
 }
 
+QString TFProgress::mapTitle() const
+{
+    const QString &learner = m_state.settings.Learner;
+    return learner.isEmpty() ? m_texts.text(u"vProgressCaption") : m_texts.text(u"vProgressCaptionOf").arg(learner);
+}
+
 int TFProgress::showModal()
 {
+    setWindowTitle(mapTitle()); // the learner may have changed since
     refresh();
     return exec();
 }
@@ -387,7 +394,7 @@ ReportOutput &TFProgress::output()
 
 void TFProgress::printMap()
 {
-    output().previewNonBlocking(ProgressReports::map(m_map, m_trendChart->trend(), m_texts, periodName(), dateLabel(),
+    output().previewNonBlocking(ProgressReports::map(m_map, m_trendChart->trend(), m_texts, mapTitle(), periodName(), dateLabel(),
                                                      MasteryRule::fluentLimitMs(m_state.settings.Timer1)));
 }
 
@@ -398,7 +405,7 @@ void TFProgress::saveMapPdf()
         return;
     if (!path.endsWith(QLatin1StringView(".pdf"), Qt::CaseInsensitive))
         path += QStringLiteral(".pdf");
-    PdfExport::write(ProgressReports::map(m_map, m_trendChart->trend(), m_texts, periodName(), dateLabel(),
+    PdfExport::write(ProgressReports::map(m_map, m_trendChart->trend(), m_texts, mapTitle(), periodName(), dateLabel(),
                                                      MasteryRule::fluentLimitMs(m_state.settings.Timer1)), path,
                      PageRenderer::todayText());
 }
@@ -438,7 +445,10 @@ void TFProgress::exportCsv()
 
 void TFProgress::forget()
 {
-    if (!m_edges.confirm(this, m_texts.text(u"vForgetQuestion")))
+    const QString &learner = m_state.settings.Learner;
+    const QString question = learner.isEmpty() ? m_texts.text(u"vForgetQuestion")
+                                               : m_texts.text(u"vForgetLearnerQuestion").arg(learner);
+    if (!m_edges.confirm(this, question))
         return;
     if (!m_store.clear() && m_store.isOpen())
         UserInterface::showError(this, m_store.lastError());

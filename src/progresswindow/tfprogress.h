@@ -43,6 +43,8 @@ public:
     void LoadCaptions();
     // Reads the history and shows the window modally.
     int showModal();
+    // "Progress map", naming the learner once there is one.
+    QString mapTitle() const;
 
     // Reads the chosen period's answers and fills both grids.
     void refresh();

@@ -2,6 +2,7 @@
 
 #include "answerhistory.h"
 #include "languagecatalog.h"
+#include "learnerchooser.h"
 #include "progresstexts.h"
 #include "tfabout.h"
 #include "tfaudio.h"
@@ -58,6 +59,12 @@ MainBlock::MainBlock(StartEnvironment environment) : m_sound(m_state, environmen
     m_history = std::make_unique<AnswerHistory>(m_state);
     m_history->setMessageParent(m_drill.get()); // opened at the first drill or progress map
     m_drill->session().setAnswerLog(&m_history->log());
+    m_learners = new LearnerChooser(m_state, *m_history, m_start.get(),
+                                    {
+                                        .tickedTables = [this] { return m_state.LBChoice; },
+                                        .tickTables = [this](const QStringList &tables) { m_start->setTickedTables(tables); },
+                                    });
+    m_learners->LoadCaptions();
     // The progress map is made at its first opening; until then only its menu item's text is read.
     const auto progressCaptions = [this] {
         if (m_progress)
@@ -99,7 +106,11 @@ MainBlock::MainBlock(StartEnvironment environment) : m_sound(m_state, environmen
     links.about = m_about.get();
     links.openPrintDialog = [this] { m_print->showModal(); };
     links.openProgress = [this] { progressWindow().showModal(); };
-    links.drillStarting = [this] { m_history->open(); };
+    links.drillStarting = [this] {
+        m_history->open();
+        m_learners->showName();
+    };
+    links.savingSettings = [this] { m_learners->keepTables(); };
     // After the start window's own texts, in this order.
     links.reloadCaptions = {
         [this] { m_drill->LoadCaptions(); },
@@ -112,6 +123,7 @@ MainBlock::MainBlock(StartEnvironment environment) : m_sound(m_state, environmen
         [this] { m_colours->LoadCaptions(); },
         [this] { m_background->LoadCaptions(); },
         progressCaptions,
+        [this] { m_learners->LoadCaptions(); },
         [this] { m_qtTexts.use(m_state.settings.Language); },
     };
     m_start->setLinks(std::move(links));
@@ -123,6 +135,7 @@ TFProgress &MainBlock::progressWindow()
 {
     if (!m_progress) {
         m_history->open();
+        m_learners->showName();
         m_progress = std::make_unique<TFProgress>(m_state, m_history->store(), WebLinks::kHomePage, m_start.get());
         m_progress->LoadCaptions();
     }

@@ -234,6 +234,13 @@ void TFStart::CanGo()
     m_ui->BitBtn5->setEnabled(any);
 }
 
+void TFStart::setTickedTables(const QStringList &tables)
+{
+    for (size_t i = 0; i < m_ui->CheckBox.size(); ++i)
+        m_ui->CheckBox[i]->setChecked(tables.contains(QString::number(i + 1)));
+    CanGo();
+}
+
 void TFStart::GlobalCheck()
 {
     for (QCheckBox *box : m_ui->CheckBox)
@@ -296,6 +303,8 @@ void TFStart::BitBtn1Click()
 
 void TFStart::saveSettings()
 {
+    if (m_links.savingSettings)
+        m_links.savingSettings();
     const GradientProperties background = m_ui->Gradient1->properties();
     // When the create step stopped before reading the choice file, this run never showed the
     // user's tables: an existing file keeps them rather than this run's (usually empty) choice.

@@ -33,6 +33,7 @@ public:
         std::function<void()> openPrintDialog; // shows TPrintDlg modally
         std::function<void()> openProgress;    // the progress map
         std::function<void()> drillStarting;   // before the drill window opens
+        std::function<void()> savingSettings;  // the quit step is about to save the settings
         // LoadCaptions of every other window, in the order a language switch reloads them.
         std::vector<std::function<void()>> reloadCaptions;
     };
@@ -55,6 +56,8 @@ public:
     void playWelcomeSoundWhenDrawn();
 
     void LoadCaptions();
+    // Ticks exactly these tables (decimal texts), as a click on each box would.
+    void setTickedTables(const QStringList &tables);
     TGradient *gradient() const; // Gradient1, the background
     QAction *progressItem() const; // the File menu's progress map item
 
