@@ -1,5 +1,6 @@
 #include "startfixture.h"
 
+#include "learners.h"
 #include "progresstexts.h"
 #include "tfaudio.h"
 #include "tfprogress.h"
@@ -166,7 +167,7 @@ TEST_F(StartProgram, DialogsFirstOpenedAfterASwitchShowTheNewLanguageAndTheState
         {"print dialog", [this] { program->printDialog().showModal(); },
          installedText("de", CaptionSections::PrintDlg, u"vPrintDlgCaption"), "RadioButton3"},
         {"progress map", [this] { program->progressWindow().showModal(); },
-         installedText("de", ProgressTexts::section, u"vProgressCaption"), nullptr},
+         installedText("de", ProgressTexts::section, u"vProgressCaptionOf").arg(Learners::accountName()), nullptr},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
