@@ -20,6 +20,7 @@ public:
     // drill, and the database library is loaded only then. Call once the folders are known.
     void open();
     AnswerLog &log() { return *m_recorder; }
+    AnswerRecorder &recorder() { return *m_recorder; }
     HistoryStore &store() { return m_store; }
     // The drill window: messages are shown over it, and thinking time counts only while no other
     // window stands over it (one of ours blocks it, or another program is in front).

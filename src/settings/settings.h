@@ -19,6 +19,7 @@ struct Settings
     bool Jauge = false;        // thinking-time gauge shown
     ColorValue Couleur = 0;    // gauge colour
     qint8 Bouton = 0;          // 0 silence, 1..5 sound sequence
+    bool Adaptive = false;     // [PRACTICE]: the drill chooses what the child needs to practise
 
     static constexpr int kLanguageLength = 8;
     static constexpr ColorValue kDefaultColor = 32647; // red 0x87, green 0x7F, blue 0

@@ -11,6 +11,7 @@ const QString CALCULS = QStringLiteral("CALCULS");
 const QString CHRONO = QStringLiteral("CHRONO");
 const QString SON = QStringLiteral("SON");
 const QString BACKGRD = QStringLiteral("BACKGRD");
+const QString PRACTICE = QStringLiteral("PRACTICE");
 } // namespace
 
 QString readLanguage(const IniFile &ini)
@@ -52,6 +53,7 @@ void load(const IniFile &file, Settings &s, GradientProperties &background)
     background.orientation = ini.ReadBool(BACKGRD, QStringLiteral("Orientation"), false)
                                  ? GradientOrientation::Vertical
                                  : GradientOrientation::Horizontal;
+    s.Adaptive = ini.ReadInteger(PRACTICE, QStringLiteral("Adaptive"), 0) == 1; // anything else is off
 }
 
 int readOperation(const IniFile &ini)
@@ -79,6 +81,7 @@ void save(IniFile &ini, const Settings &s, int smallestMultiplier, int operation
     ini.WriteBool(BACKGRD, QStringLiteral("Flipped"), background.flipped);
     ini.WriteBool(BACKGRD, QStringLiteral("Orientation"), background.orientation == GradientOrientation::Vertical);
     ini.WriteBool(CALCULS, QStringLiteral("Inversion"), s.Inversion);
+    ini.WriteBool(PRACTICE, QStringLiteral("Adaptive"), s.Adaptive);
 }
 
 void writeChoiceFile(const QString &path, const QStringList &tables)

@@ -1,5 +1,6 @@
 #include "mainblock.h"
 
+#include "adaptivepractice.h"
 #include "answerhistory.h"
 #include "languagecatalog.h"
 #include "progresstexts.h"
@@ -22,6 +23,7 @@
 #include "userinterface.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 MainBlock::MainBlock(StartEnvironment environment) : m_sound(m_state, environment.soundDevices())
 {
@@ -58,6 +60,13 @@ MainBlock::MainBlock(StartEnvironment environment) : m_sound(m_state, environmen
     m_history = std::make_unique<AnswerHistory>(m_state);
     m_history->setMessageParent(m_drill.get()); // opened at the first drill or progress map
     m_drill->session().setAnswerLog(&m_history->log());
+    // Adaptive practice reads the history when a drill starts, and follows each answer after that.
+    m_practice = std::make_unique<AdaptivePractice>(
+        m_state.settings,
+        [this] { return m_history->store().records(0, nullptr, HistoryStore::Fields::WithoutAnswers); },
+        m_state.random, [] { return QDateTime::currentMSecsSinceEpoch(); });
+    m_history->recorder().setObserver([this](const AnswerRecord &record) { m_practice->answered(record); });
+    m_drill->session().setFactChooser(m_practice.get());
     // The progress map is made at its first opening; until then only its menu item's text is read.
     const auto progressCaptions = [this] {
         if (m_progress)
@@ -99,7 +108,10 @@ MainBlock::MainBlock(StartEnvironment environment) : m_sound(m_state, environmen
     links.about = m_about.get();
     links.openPrintDialog = [this] { m_print->showModal(); };
     links.openProgress = [this] { progressWindow().showModal(); };
-    links.drillStarting = [this] { m_history->open(); };
+    links.drillStarting = [this] {
+        m_history->open();
+        m_practice->drillStarting();
+    };
     // After the start window's own texts, in this order.
     links.reloadCaptions = {
         [this] { m_drill->LoadCaptions(); },

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class AdaptivePractice;
 class AnswerHistory;
 class TAfterRecordDlg;
 class TFAbout;
@@ -57,6 +58,7 @@ private:
     SoundService m_sound;
     QtTranslations m_qtTexts; // Qt's own dialog texts, in the current language
     std::unique_ptr<AnswerHistory> m_history; // outlives the drill window, which reports to it
+    std::unique_ptr<AdaptivePractice> m_practice; // chooses the drill's questions when set to
     std::unique_ptr<TFStart> m_start;
     std::unique_ptr<TFCalculator> m_drill;
     std::unique_ptr<TPrintDlg> m_print;
