@@ -51,6 +51,7 @@ void PracticeScheduler::learn(const AnswerRecord &record, qint64 fluentMs)
         const double speed = 1.0 - double(qBound<qint64>(0, record.thinkingMs, fluentMs)) / double(fluentMs);
         s.halfLifeMs = qint64(double(qMax(s.halfLifeMs, gapMs)) * (2.0 + speed));
     }
+    s.fluentRun = fluent ? s.fluentRun + 1 : 0;
     s.seen = true;
     s.lastAnswer = m_answers;
     s.lastMs = record.moment;
@@ -82,6 +83,10 @@ Fact PracticeScheduler::choose(const FactFrame &frame)
     const Fact *nextLoop = nullptr;    // in the short loop, the nearest to being due
     const Fact *dueReview = nullptr;   // half-life reached, the furthest past it
     const Fact *mostNeeded = nullptr;  // seen, the furthest along its half-life
+    const Fact *unsure = nullptr;      // seen, not yet fluent three times in a row, the furthest along
+    double unsureNeed = -1;
+    const Fact *unsureLater = nullptr; // the same, of those not asked in this session yet
+    double unsureLaterNeed = -1;
     int loopOverdue = std::numeric_limits<int>::min();
     double reviewNeed = -1;
     int inLoop = 0;
@@ -107,6 +112,16 @@ Fact PracticeScheduler::choose(const FactFrame &frame)
             reviewNeed = need;
             mostNeeded = &fact;
         }
+        if (s.fluentRun < MasteryRule::kMasteredStreak) {
+            if (need > unsureNeed) {
+                unsureNeed = need;
+                unsure = &fact;
+            }
+            if (now - s.lastMs >= kShortLoopRestMs && need > unsureLaterNeed) {
+                unsureLaterNeed = need;
+                unsureLater = &fact;
+            }
+        }
     }
     if (nextLoop && loopOverdue >= 0)
         dueLoop = nextLoop;
@@ -116,7 +131,15 @@ Fact PracticeScheduler::choose(const FactFrame &frame)
     const Fact *chosen = dueLoop ? dueLoop : dueReview;
     if (!chosen && !unseen.isEmpty() && inLoop < kNewAtOnce)
         chosen = &candidates.at(unseen.at(m_random.random(int(unseen.size()))));
-    // Nothing due: an early review rather than a missed fact before its gap.
+    // Nothing due: a fact not yet sure that is halfway to due, else a new one, else a fact not yet
+    // sure from another session, rather than a missed fact before its gap; a fact already sure
+    // comes early only when nothing else is left.
+    if (!chosen && unsure && unsureNeed >= kEarlyNeed)
+        chosen = unsure;
+    if (!chosen && !unseen.isEmpty())
+        chosen = &candidates.at(unseen.at(m_random.random(int(unseen.size()))));
+    if (!chosen)
+        chosen = unsureLater;
     if (!chosen)
         chosen = mostNeeded ? mostNeeded : nextLoop;
     if (!chosen) // nothing seen and nothing new left: only possible with a single, excluded fact

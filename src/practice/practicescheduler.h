@@ -12,15 +12,23 @@ class RandomSource;
 // Chooses the next fact by need, from the child's verdicts and answer times alone.
 //
 // The model: exponential forgetting with a half-life per fact, as in half-life regression
-// (Settles & Meeder 2016), where a fact is due again once the time since its last answer reaches
-// its half-life. A right and fluent answer given after a real gap multiplies the half-life by 2
-// to 3, the more the faster it came; a slow right answer leaves it as it is. A miss starts a short
-// loop counted in operations, as in Leitner's first box: the fact comes back after two other
-// operations, then after four, until it has been answered right and fluently twice; its half-life
-// is then at least the time to the next session, so the gaps grow from there (next session, days,
-// a week). The ACT-R activation model (Pavlik & Anderson 2005) was weighed: it estimates the
-// same decay from the same data but must sum over every past answer of every fact at each choice;
-// the learning simulation checks this scheduler against simulated children of both kinds.
+// (Settles & Meeder 2016): a fact is due again once the time since its last answer reaches its
+// half-life. A right and fluent answer given after a real gap multiplies the half-life by 2 to 3,
+// the more the faster it came; a slow right answer leaves it as it is and asks for the fact once
+// more in the session. A miss starts a short loop counted in operations, like Leitner's first box:
+// the fact comes back after two other operations, then after four, until it has been answered
+// right and fluently twice; its half-life then starts again from the next session, and the gaps
+// grow from there (next session, days, a week and more).
+//
+// Each choice, never the fact of the operation before: a fact of the short loop that is due; else
+// the fact furthest past its half-life; else a new fact, while fewer than three are in the short
+// loop; else, early, a fact not yet fluent three times in a row (the progress map's mastery);
+// then new facts, then any fact furthest along its half-life.
+//
+// The ACT-R activation model (Pavlik & Anderson 2005) was weighed: it estimates each fact's decay
+// from the same data, but sums over every past answer of every fact at each choice, and its
+// fitted parameters come from word lists. The learning simulation (benchmarks/) checks this
+// scheduler against simulated children of both kinds.
 class PracticeScheduler
 {
 public:
@@ -32,6 +40,7 @@ public:
     static constexpr int kNewAtOnce = 3;            // facts in the short loop before a new one enters
     static constexpr qint64 kShortLoopRestMs = 10 * 60'000; // a missed fact is due again after a pause
     static constexpr qint64 kNextSessionMs = 12 * 3'600'000LL;
+    static constexpr double kEarlyNeed = 0.5; // part of its half-life after which a fact may come early
     static constexpr qint64 kKnownAtFirstMs = 20 * 3'600'000LL; // first answer right and fluent
 
     PracticeScheduler(RandomSource &random, Clock clock);
@@ -54,6 +63,7 @@ private:
         bool seen = false;
         bool shortLoop = false; // missed, or slow, and not yet fluent twice since
         int fluentSinceMiss = 0;
+        int fluentRun = 0;      // right and fluent answers in a row, up to now
         int lastAnswer = 0;     // the answer count when it was last answered
         qint64 lastMs = 0;
         qint64 halfLifeMs = 0;
