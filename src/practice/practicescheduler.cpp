@@ -76,8 +76,9 @@ Fact PracticeScheduler::choose(const FactFrame &frame)
     // Never the same fact twice in a row, unless it is the only one there is (a drill of another
     // day is no row).
     const qint64 now = m_clock();
-    if (candidates.size() > 1 && m_last && now - m_lastAt < kShortLoopRestMs)
-        candidates.removeOne(*m_last);
+    int inLoop = 0; // of the frame's facts, also the one left out
+    if (candidates.size() > 1 && m_last && now - m_lastAt < kShortLoopRestMs && candidates.removeOne(*m_last))
+        inLoop += state(*m_last).shortLoop;
 
     const Fact *dueLoop = nullptr;     // in the short loop, the longest overdue
     const Fact *nextLoop = nullptr;    // in the short loop, the nearest to being due
@@ -89,7 +90,6 @@ Fact PracticeScheduler::choose(const FactFrame &frame)
     double unsureLaterNeed = -1;
     int loopOverdue = std::numeric_limits<int>::min();
     double reviewNeed = -1;
-    int inLoop = 0;
     QVector<int> unseen;
     for (qsizetype i = 0; i < candidates.size(); ++i) {
         const Fact &fact = candidates.at(i);
@@ -131,17 +131,20 @@ Fact PracticeScheduler::choose(const FactFrame &frame)
     const Fact *chosen = dueLoop ? dueLoop : dueReview;
     if (!chosen && !unseen.isEmpty() && inLoop < kNewAtOnce)
         chosen = &candidates.at(unseen.at(m_random.random(int(unseen.size()))));
-    // Nothing due: a fact not yet sure that is halfway to due, else a new one, else a fact not yet
-    // sure from another session, rather than a missed fact before its gap; a fact already sure
-    // comes early only when nothing else is left.
+    // Nothing due: early, a fact not yet sure that is halfway to due, then one not yet sure from
+    // another session, then the fact furthest along its half-life. Between the facts being
+    // relearnt, known facts rather than more new ones; new ones only when no other fact is seen,
+    // and a missed fact before its gap last of all.
     if (!chosen && unsure && unsureNeed >= kEarlyNeed)
         chosen = unsure;
-    if (!chosen && !unseen.isEmpty())
-        chosen = &candidates.at(unseen.at(m_random.random(int(unseen.size()))));
     if (!chosen)
         chosen = unsureLater;
     if (!chosen)
-        chosen = mostNeeded ? mostNeeded : nextLoop;
+        chosen = mostNeeded;
+    if (!chosen && !unseen.isEmpty())
+        chosen = &candidates.at(unseen.at(m_random.random(int(unseen.size()))));
+    if (!chosen)
+        chosen = nextLoop;
     if (!chosen) // nothing seen and nothing new left: only possible with a single, excluded fact
         chosen = &candidates.at(m_random.random(int(candidates.size())));
     m_last = *chosen;

@@ -22,8 +22,9 @@ class RandomSource;
 //
 // Each choice, never the fact of the operation before: a fact of the short loop that is due; else
 // the fact furthest past its half-life; else a new fact, while fewer than three are in the short
-// loop; else, early, a fact not yet fluent three times in a row (the progress map's mastery);
-// then new facts, then any fact furthest along its half-life.
+// loop; else, early, a fact not yet fluent three times in a row (the progress map's mastery), then
+// any fact furthest along its half-life: known facts between those being relearnt, rather than
+// more new ones.
 //
 // The ACT-R activation model (Pavlik & Anderson 2005) was weighed: it estimates each fact's decay
 // from the same data, but sums over every past answer of every fact at each choice, and its

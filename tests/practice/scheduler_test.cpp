@@ -47,7 +47,6 @@ struct Drive
 {
     qint64 now = 100 * kDay;
     ScriptedRandom scripted;
-    SeededRandom seeded;
     PracticeScheduler scheduler;
 
     explicit Drive(RandomSource *random = nullptr) : scheduler(random ? *random : scripted, [this] { return now; }) {}
@@ -62,14 +61,17 @@ struct Drive
                         scheduler.learn(answer({op, t, m}, Verdict::Right, kFluent, now - day * kDay));
     }
 
-    // 'count' operations; 'child' gives the verdict and thinking time of each chosen fact.
+    // 'count' operations; 'child' gives the verdict and thinking time of each chosen fact. With
+    // 'unansweredEvery', every so many operations are shown and left (the mode was changed).
     QVector<Fact> drill(const FactFrame &frame, int count,
-                        const std::function<std::pair<Verdict, qint64>(const Fact &)> &child)
+                        const std::function<std::pair<Verdict, qint64>(const Fact &)> &child, int unansweredEvery = 0)
     {
         QVector<Fact> shown;
         for (int i = 0; i < count; ++i) {
             const Fact fact = scheduler.choose(frame);
             shown.append(fact);
+            if (unansweredEvery > 0 && i % unansweredEvery == unansweredEvery - 1)
+                continue;
             const auto [verdict, thinking] = child(fact);
             now += 5000;
             scheduler.learn(answer(fact, verdict, thinking, now));
@@ -150,7 +152,7 @@ TEST(Scheduler, OnlyFactsOfTheFrameNeverTheSameTwiceInARowAndEveryOneInTheEnd)
             if (roll < 4)
                 return std::pair{Verdict::Right, kFluent};
             return roll == 4 ? std::pair{Verdict::Wrong, kSlow} : std::pair{Verdict::Right, kSlow};
-        });
+        }, 7);
         QSet<int> seen;
         for (int i = 0; i < shown.size(); ++i) {
             const Fact &f = shown.at(i);
@@ -176,21 +178,42 @@ TEST(Scheduler, ASingleFactIsAskedEveryTime)
     EXPECT_EQ(shown, QVector<Fact>(3, Fact{kX, 5, 12}));
 }
 
-TEST(Scheduler, NewFactsEnterAFewAtATime)
+TEST(Scheduler, NewFactsEnterAFewAtATimeWithKnownFactsBetween)
 {
-    // A child who misses everything: the facts in the short loop take all the turns.
-    Drive run;
-    run.scripted.values = {7, 3, 0};
-    const QVector<Fact> shown = run.drill(frameOf({7}, 1, true, false), 30, [](const Fact &) {
+    // The table of 8 known; the facts of 7 new, each missed at first sight, then fluent.
+    const FactFrame frame = frameOf({7, 8}, 1, true, false);
+    SeededRandom random;
+    Drive run(&random);
+    run.knowsAll(frameOf({8}, 1, true, false));
+    QSet<int> met;
+    int mostInLoop = 0;
+    for (int i = 0; i < 120; ++i) {
+        const Fact f = run.scheduler.choose(frame);
+        const bool first = f.table == 7 && !met.contains(f.multiplier);
+        met.insert(f.table == 7 ? f.multiplier : 0);
+        run.now += 5000;
+        run.scheduler.learn(answer(f, first ? Verdict::Wrong : Verdict::Right, first ? kSlow : kFluent, run.now));
+        int inLoop = 0;
+        for (int m = 1; m <= 12; ++m)
+            inLoop += run.scheduler.inShortLoop({kX, 7, m});
+        mostInLoop = qMax(mostInLoop, inLoop);
+    }
+    EXPECT_EQ(mostInLoop, PracticeScheduler::kNewAtOnce);
+    met.remove(0);
+    EXPECT_EQ(met.size(), 12) << "every new fact has entered";
+
+    // A child who misses everything, with nothing known: the first three take all the turns.
+    Drive missing;
+    missing.scripted.values = {7, 3, 0};
+    const QVector<Fact> shown = missing.drill(frameOf({7}, 1, true, false), 30, [](const Fact &) {
         return std::pair{Verdict::Wrong, kSlow};
     });
     QVector<Fact> distinct;
     for (const Fact &f : shown)
         if (!distinct.contains(f))
             distinct.append(f);
-    // The three new facts drawn from the unseen ones, in the order of the draws.
-    EXPECT_EQ(distinct, (QVector<Fact>{{kX, 7, 8}, {kX, 7, 4}, {kX, 7, 1}}));
-    EXPECT_EQ(run.scripted.ranges, (QList<int>{12, 11, 10}));
+    EXPECT_EQ(distinct, (QVector<Fact>{{kX, 7, 8}, {kX, 7, 4}, {kX, 7, 1}})); // in the order of the draws
+    EXPECT_EQ(missing.scripted.ranges, (QList<int>{12, 11, 10}));
 }
 
 TEST(Scheduler, GapsGrowFromTheNextSessionToAWeekAndADueFactComesFirst)
