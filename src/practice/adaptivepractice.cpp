@@ -25,7 +25,5 @@ Fact AdaptivePractice::choose(const FactFrame &frame)
 
 void AdaptivePractice::answered(const AnswerRecord &record)
 {
-    // Before the first choice the answer is in the history read then.
-    if (m_loaded)
-        m_scheduler.learn(record, fluentMs());
+    m_scheduler.learn(record, fluentMs()); // forgotten if the history is read again: it is in there
 }
