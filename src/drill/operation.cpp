@@ -12,6 +12,24 @@ int quotient(int dividend, int divisor)
     return divisor != 0 ? dividend / divisor : 0;
 }
 
+// The texts and the answer of 'multiplier' × 'table' for the operator already chosen, then the crossing draw.
+void fill(DrillState &state, int multiplier, int table, const DrawInputs &inputs, RandomSource &random)
+{
+    state.Multiplier = qint16(multiplier);
+    state.PrevMultiplier = qint8(multiplier);
+    state.FirstText = QString::number(state.Multiplier);
+    state.Table = qint16(table);
+    state.SecondText = QString::number(state.Table);
+    state.Expected = qint16(state.Multiplier * state.Table);
+
+    if (state.Operator != kTimes) {
+        state.FirstText = QString::number(state.Expected);
+        state.Expected = qint16(quotient(state.Expected, state.Table));
+    }
+    if (inputs.crossing && inputs.mode == int(OperationMode::Multiply) && random.random(2) == 1)
+        std::swap(state.FirstText, state.SecondText);
+}
+
 } // namespace
 
 QString DivisionSign(const QString &language)
@@ -37,28 +55,6 @@ int chooseOperator(DrillState &state, int mode, const QString &language, RandomS
         state.Operator = state.Operator == kTimes ? DivisionSign(language) : kTimes;
     return mode;
 }
-
-namespace {
-
-// The texts and the answer of 'multiplier' × 'table' for the operator already chosen, then the crossing draw.
-void fill(DrillState &state, int multiplier, int table, const DrawInputs &inputs, RandomSource &random)
-{
-    state.Multiplier = qint16(multiplier);
-    state.PrevMultiplier = qint8(multiplier);
-    state.FirstText = QString::number(state.Multiplier);
-    state.Table = qint16(table);
-    state.SecondText = QString::number(state.Table);
-    state.Expected = qint16(state.Multiplier * state.Table);
-
-    if (state.Operator != kTimes) {
-        state.FirstText = QString::number(state.Expected);
-        state.Expected = qint16(quotient(state.Expected, state.Table));
-    }
-    if (inputs.crossing && inputs.mode == int(OperationMode::Multiply) && random.random(2) == 1)
-        std::swap(state.FirstText, state.SecondText);
-}
-
-} // namespace
 
 void draw(DrillState &state, const DrawInputs &inputs, RandomSource &random)
 {
