@@ -10,7 +10,8 @@ bool sameSettings(const Settings &a, const Settings &b)
 {
     return a.Range == b.Range && a.HideTextLeft == b.HideTextLeft && a.HideTextRight == b.HideTextRight
            && a.CalcColor == b.CalcColor && a.Inversion == b.Inversion && a.Timer1 == b.Timer1
-           && a.Timer2 == b.Timer2 && a.Jauge == b.Jauge && a.Couleur == b.Couleur && a.Bouton == b.Bouton;
+           && a.Timer2 == b.Timer2 && a.Jauge == b.Jauge && a.Couleur == b.Couleur && a.Bouton == b.Bouton
+           && a.Adaptive == b.Adaptive;
 }
 
 // Without the blanks (spaces and tabs) the settings files ignore around names.

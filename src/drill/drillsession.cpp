@@ -136,11 +136,8 @@ void DrillSession::toggleRightTexts()
 void DrillSession::presentOperation()
 {
     Step step(*this);
-    if (!m_state.Replaying) {
-        m_display.operationIndex =
-            Operation::chooseOperator(m_state, m_display.operationIndex, m_settings.Language, m_links.random);
-        m_display.operatorText = m_state.Operator;
-    }
+    if (!m_state.Replaying)
+        chooseOperation();
     m_display.soundOn = m_settings.Bouton != 0;
     ++m_state.OpCount;
     m_display.mentalPanelVisible = m_state.Mental;
@@ -155,6 +152,34 @@ void DrillSession::presentOperation()
     drawOrReplay();
     if (!m_state.Mental)
         focus(DrillFocus::Answer);
+}
+
+void DrillSession::chooseOperation()
+{
+    m_chosenFact.reset();
+    const int mode = m_display.operationIndex;
+    const bool byNeed = m_factChooser && m_factChooser->active();
+    FactFrame frame;
+    if (byNeed && mode == int(OperationMode::Random)) {
+        // The mix of both operators comes from the chooser, without the operator draw.
+        frame.divide = true;
+    } else {
+        m_display.operationIndex = Operation::chooseOperator(m_state, mode, m_settings.Language, m_links.random);
+        frame.multiply = m_state.Operator == Operation::kTimes;
+        frame.divide = !frame.multiply;
+    }
+    if (byNeed) {
+        for (const QString &table : m_links.tables)
+            frame.tables.append(table.toInt());
+        for (const QString &multiplier : m_links.multipliers)
+            frame.multipliers.append(multiplier.toInt());
+        if (!frame.tables.isEmpty() && !frame.multipliers.isEmpty()) {
+            m_chosenFact = m_factChooser->choose(frame);
+            const bool multiply = m_chosenFact->operation == FactOperation::Multiply;
+            m_state.Operator = multiply ? Operation::kTimes : Operation::DivisionSign(m_settings.Language);
+        }
+    }
+    m_display.operatorText = m_state.Operator;
 }
 
 void DrillSession::drawOrReplay()
@@ -172,9 +197,13 @@ void DrillSession::drawOrReplay()
         m_recorded.removeFirst();
         m_display.operatorText = m_state.Operator;
     } else {
-        Operation::draw(m_state,
-                        {m_links.tables, m_links.multipliers, m_display.operationIndex, m_settings.Inversion},
-                        m_links.random);
+        const Operation::DrawInputs inputs{m_links.tables, m_links.multipliers, m_display.operationIndex,
+                                           m_settings.Inversion};
+        if (m_chosenFact)
+            Operation::present(m_state, *m_chosenFact, inputs, m_links.random);
+        else
+            Operation::draw(m_state, inputs, m_links.random);
+        m_chosenFact.reset();
     }
     m_display.firstOperand = m_state.FirstText;
     m_display.secondOperand = m_state.SecondText;

@@ -6,12 +6,15 @@
 #include "drillhost.h"
 #include "drillstate.h"
 #include "drilltimer.h"
+#include "factchooser.h"
 #include "languagecatalog.h"
 #include "settings.h"
 #include "spokensummary.h"
 
 #include <QLocale>
 #include <QStringList>
+
+#include <optional>
 
 class RandomSource;
 
@@ -51,6 +54,8 @@ public:
     void setLocale(const QLocale &locale) { m_locale = locale; }
     // Where each judged answer is reported; nullptr reports nowhere.
     void setAnswerLog(AnswerLog *log) { m_answerLog = log ? log : &m_noAnswerLog; }
+    // What chooses the drawn operations while it is active; nullptr, or inactive, draws uniformly.
+    void setFactChooser(FactChooser *chooser) { m_factChooser = chooser; }
 
     const DrillState &state() const { return m_state; }
     const DrillDisplay &display() const { return m_display; }
@@ -146,6 +151,7 @@ private:
     void setGauge();
     void advanceGauge();
     int displayTimeMs() const;
+    void chooseOperation();
     void drawOrReplay();
     bool recording() const { return m_recordMode != RecordMode::Stop; }
     bool answerDiffersFromExpected() const;
@@ -182,6 +188,8 @@ private:
     QStringList m_recorded; // Memo1
     SpokenSummary m_spoken; // said when the outermost step ends
 
+    FactChooser *m_factChooser = nullptr;
+    std::optional<Fact> m_chosenFact; // chosen with the operator, presented by the drawing step
     AnswerLog m_noAnswerLog;
     AnswerLog *m_answerLog = &m_noAnswerLog;
     bool m_answerShown = false; // "show answer" was used on the current operation

@@ -12,6 +12,24 @@ int quotient(int dividend, int divisor)
     return divisor != 0 ? dividend / divisor : 0;
 }
 
+// The texts and the answer of 'multiplier' × 'table' for the operator already chosen, then the crossing draw.
+void fill(DrillState &state, int multiplier, int table, const DrawInputs &inputs, RandomSource &random)
+{
+    state.Multiplier = qint16(multiplier);
+    state.PrevMultiplier = qint8(multiplier);
+    state.FirstText = QString::number(state.Multiplier);
+    state.Table = qint16(table);
+    state.SecondText = QString::number(state.Table);
+    state.Expected = qint16(state.Multiplier * state.Table);
+
+    if (state.Operator != kTimes) {
+        state.FirstText = QString::number(state.Expected);
+        state.Expected = qint16(quotient(state.Expected, state.Table));
+    }
+    if (inputs.crossing && inputs.mode == int(OperationMode::Multiply) && random.random(2) == 1)
+        std::swap(state.FirstText, state.SecondText);
+}
+
 } // namespace
 
 QString DivisionSign(const QString &language)
@@ -48,21 +66,14 @@ void draw(DrillState &state, const DrawInputs &inputs, RandomSource &random)
             multiplier = inputs.multipliers.at(random.random(int(k))).toInt();
         } while (multiplier == state.PrevMultiplier);
     }
-    state.Multiplier = qint16(multiplier);
-    state.PrevMultiplier = qint8(multiplier);
-    state.FirstText = QString::number(state.Multiplier);
-
     const qsizetype n = inputs.tables.size();
-    state.Table = qint16(n > 0 ? inputs.tables.at(random.random(int(n))).toInt() : 0);
-    state.SecondText = QString::number(state.Table);
-    state.Expected = qint16(state.Multiplier * state.Table);
+    const int table = n > 0 ? inputs.tables.at(random.random(int(n))).toInt() : 0;
+    fill(state, multiplier, table, inputs, random);
+}
 
-    if (state.Operator != kTimes) {
-        state.FirstText = QString::number(state.Expected);
-        state.Expected = qint16(quotient(state.Expected, state.Table));
-    }
-    if (inputs.crossing && inputs.mode == int(OperationMode::Multiply) && random.random(2) == 1)
-        std::swap(state.FirstText, state.SecondText);
+void present(DrillState &state, const Fact &fact, const DrawInputs &inputs, RandomSource &random)
+{
+    fill(state, fact.multiplier, fact.table, inputs, random);
 }
 
 QString recordedLine(const DrillState &state)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drillstate.h"
+#include "factchooser.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,6 +32,10 @@ struct DrawInputs
 
 // Draws multiplier, table and crossing for the operator already chosen; fills the operation fields.
 void draw(DrillState &state, const DrawInputs &inputs, RandomSource &random);
+
+// Presents a chosen fact with the operator already set to its operation: the same texts, answer
+// and crossing draw as a drawn operation.
+void present(DrillState &state, const Fact &fact, const DrawInputs &inputs, RandomSource &random);
 
 // The line a recording keeps for the current operation, e.g. "3x7", "21÷7", "21:7".
 QString recordedLine(const DrillState &state);

@@ -26,8 +26,6 @@ void AnswerRecorder::setAway(bool away)
 
 void AnswerRecorder::answerJudged(const JudgedAnswer &judged)
 {
-    if (m_failed)
-        return;
     AnswerRecord record;
     record.moment = m_clock();
     record.judged = judged;
@@ -36,7 +34,9 @@ void AnswerRecorder::answerJudged(const JudgedAnswer &judged)
         away += qMax<qint64>(0, record.moment - qMax(m_awaySince, m_shownAt));
     // A clock set back during the drill must not give a negative time.
     record.thinkingMs = m_shownAt < 0 ? 0 : qMax<qint64>(0, record.moment - m_shownAt - away);
-    if (m_sink.append(record))
+    if (m_observer)
+        m_observer(record);
+    if (m_failed || m_sink.append(record))
         return;
     m_failed = true;
     if (m_storingFailed)

@@ -18,6 +18,8 @@ public:
     void operationShown() override;
     void answerJudged(const JudgedAnswer &judged) override;
     bool failed() const { return m_failed; }
+    // Also told every stamped record, whether or not it could be stored.
+    void setObserver(std::function<void(const AnswerRecord &)> observer) { m_observer = std::move(observer); }
     // The drill is out of the child's sight (true) or back (false); repeating a state changes nothing.
     void setAway(bool away);
 
@@ -25,6 +27,7 @@ private:
     AnswerSink &m_sink;
     Clock m_clock;
     std::function<void()> m_storingFailed;
+    std::function<void(const AnswerRecord &)> m_observer;
     qint64 m_shownAt = -1;
     bool m_away = false;
     qint64 m_awaySince = 0; // while away: since when, or since the operation was shown

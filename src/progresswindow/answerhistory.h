@@ -26,6 +26,7 @@ public:
     // Practises as this learner from now on, and names them in the settings.
     void setCurrentLearner(const Learner &learner);
     AnswerLog &log() { return *m_recorder; }
+    AnswerRecorder &recorder() { return *m_recorder; }
     HistoryStore &store() { return m_store; }
     // The drill window: messages are shown over it, and thinking time counts only while no other
     // window stands over it (one of ours blocks it, or another program is in front).

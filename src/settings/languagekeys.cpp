@@ -88,6 +88,9 @@ const CaptionKey kFSwap[] = {
     {"vCrossNoRadioBtnCaption", "Non"},
     {"vSmallestMultiplicatorLbl", "Le multiplicateur doit être plus grand que ou égal à:"},
     {"vSeeHelpFileLbl", "Consulte l'aide pour plus ample information."},
+    {"vPracticeChoiceLbl", "Choix des questions :"},
+    {"vPracticeRandomRadioBtnCaption", "Au hasard"},
+    {"vPracticeNeedRadioBtnCaption", "Ce que je dois travailler"},
 };
 
 const CaptionKey kFSound[] = {

@@ -21,7 +21,8 @@ struct Settings
     qint8 Bouton = 0;          // 0 silence, 1..5 sound sequence
 
     // [PRACTICE], beyond the options above.
-    QString Learner; // the child practising; empty until the answer history names one
+    bool Adaptive = false; // the drill chooses what the child needs to practise
+    QString Learner;       // the child practising; empty until the answer history names one
 
     static constexpr int kLanguageLength = 8;
     static constexpr ColorValue kDefaultColor = 32647; // red 0x87, green 0x7F, blue 0

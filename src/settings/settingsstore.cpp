@@ -74,6 +74,7 @@ void load(const IniFile &file, Settings &s, GradientProperties &background)
     background.orientation = ini.ReadBool(BACKGRD, QStringLiteral("Orientation"), false)
                                  ? GradientOrientation::Vertical
                                  : GradientOrientation::Horizontal;
+    s.Adaptive = ini.ReadInteger(PRACTICE, QStringLiteral("Adaptive"), 0) == 1; // anything else is off
     s.Learner = unicodeValue(doc.value(PRACTICE, QStringLiteral("Learner")).value_or(QString()));
 }
 
@@ -102,6 +103,7 @@ void save(IniFile &ini, const Settings &s, int smallestMultiplier, int operation
     ini.WriteBool(BACKGRD, QStringLiteral("Flipped"), background.flipped);
     ini.WriteBool(BACKGRD, QStringLiteral("Orientation"), background.orientation == GradientOrientation::Vertical);
     ini.WriteBool(CALCULS, QStringLiteral("Inversion"), s.Inversion);
+    ini.WriteBool(PRACTICE, QStringLiteral("Adaptive"), s.Adaptive);
     if (!s.Learner.isEmpty())
         ini.WriteString(PRACTICE, QStringLiteral("Learner"), storedValue(s.Learner));
 }

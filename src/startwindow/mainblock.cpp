@@ -1,5 +1,6 @@
 #include "mainblock.h"
 
+#include "adaptivepractice.h"
 #include "answerhistory.h"
 #include "languagecatalog.h"
 #include "learnerchooser.h"
@@ -23,6 +24,7 @@
 #include "userinterface.h"
 
 #include <QApplication>
+#include <QDateTime>
 
 MainBlock::MainBlock(StartEnvironment environment) : m_sound(m_state, environment.soundDevices())
 {
@@ -65,6 +67,13 @@ MainBlock::MainBlock(StartEnvironment environment) : m_sound(m_state, environmen
                                         .tickTables = [this](const QStringList &tables) { m_start->setTickedTables(tables); },
                                     });
     m_learners->LoadCaptions();
+    // Adaptive practice reads the history when a drill starts, and follows each answer after that.
+    m_practice = std::make_unique<AdaptivePractice>(
+        m_state.settings,
+        [this] { return m_history->store().records(0, nullptr, HistoryStore::Fields::WithoutAnswers); },
+        m_state.random, [] { return QDateTime::currentMSecsSinceEpoch(); });
+    m_history->recorder().setObserver([this](const AnswerRecord &record) { m_practice->answered(record); });
+    m_drill->session().setFactChooser(m_practice.get());
     // The progress map is made at its first opening; until then only its menu item's text is read.
     const auto progressCaptions = [this] {
         if (m_progress)
@@ -109,6 +118,7 @@ MainBlock::MainBlock(StartEnvironment environment) : m_sound(m_state, environmen
     links.drillStarting = [this] {
         m_history->open();
         m_learners->showName();
+        m_practice->drillStarting();
     };
     links.savingSettings = [this] { m_learners->keepTables(); };
     // After the start window's own texts, in this order.

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class AdaptivePractice;
 class AnswerHistory;
 class LearnerChooser;
 class TAfterRecordDlg;
@@ -59,6 +60,7 @@ private:
     SoundService m_sound;
     QtTranslations m_qtTexts; // Qt's own dialog texts, in the current language
     std::unique_ptr<AnswerHistory> m_history; // outlives the drill window, which reports to it
+    std::unique_ptr<AdaptivePractice> m_practice; // chooses the drill's questions when set to
     std::unique_ptr<TFStart> m_start;
     std::unique_ptr<TFCalculator> m_drill;
     std::unique_ptr<TPrintDlg> m_print;

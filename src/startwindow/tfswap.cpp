@@ -59,7 +59,8 @@ TFSwap::TFSwap(ProgramState &state, QWidget *parent)
       m_texts(Captions::designTime(CaptionSections::FSwap))
 {
     setObjectName(QStringLiteral("FSwap"));
-    setFixedSize(289, 188);
+    // Taller than the two options need by the adaptive practice panel.
+    setFixedSize(289, 270);
     setFont(arial());
 
     QFrame *panel1 = framedPanel(this, "Panel1", {6, 6, 277, 74});
@@ -87,9 +88,24 @@ TFSwap::TFSwap(ProgramState &state, QWidget *parent)
     m_UpDown1->setObjectName(QStringLiteral("UpDown1"));
     m_UpDown1->setGeometry(210, 14, 58, 26);
 
+    QFrame *panel3 = framedPanel(this, "PracticePanel", {6, 148, 277, 76});
+    m_PracticeLabel = new QLabel(panel3);
+    m_PracticeLabel->setObjectName(QStringLiteral("PracticeLabel"));
+    m_PracticeLabel->setGeometry(8, 4, 261, 20);
+    m_PracticeRandom = new QRadioButton(panel3);
+    m_PracticeRandom->setObjectName(QStringLiteral("PracticeRandom"));
+    m_PracticeRandom->setGeometry(16, 26, 253, 22);
+    m_PracticeNeed = new QRadioButton(panel3);
+    m_PracticeNeed->setObjectName(QStringLiteral("PracticeNeed"));
+    m_PracticeNeed->setGeometry(16, 50, 253, 22);
+    for (QRadioButton *button : {m_PracticeRandom, m_PracticeNeed}) {
+        button->setFont(arial(true));
+        setTextColor(button, QColor(0x80, 0x00, 0x00));
+    }
+
     m_Label3 = new QLabel(this);
     m_Label3->setObjectName(QStringLiteral("Label3"));
-    m_Label3->setGeometry(8, 148, 190, 34);
+    m_Label3->setGeometry(8, 230, 190, 34);
     m_Label3->setWordWrap(true);
     setTextColor(m_Label3, QColor(0x00, 0x00, 0x80));
 
@@ -97,7 +113,7 @@ TFSwap::TFSwap(ProgramState &state, QWidget *parent)
     // the icon theme, which costs more than the rest of this dialog.
     m_BitBtn1 = new QPushButton(QCoreApplication::translate("QPlatformTheme", "OK"), this);
     m_BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    m_BitBtn1->setGeometry(206, 152, 75, 28);
+    m_BitBtn1->setGeometry(206, 234, 75, 28);
     m_BitBtn1->setDefault(true);
     connect(m_BitBtn1, &QPushButton::clicked, this, [this] { UserInterface::runStep(this, [this] { BitBtn1Click(); }); });
 
@@ -111,9 +127,12 @@ TFSwap::TFSwap(ProgramState &state, QWidget *parent)
             m_state.settings.Inversion = false;
     });
 
+    connect(m_PracticeNeed, &QRadioButton::toggled, this, [this](bool on) { m_state.settings.Adaptive = on; });
+
     applyCaptions();
     // The create step.
     (m_state.settings.Inversion ? m_RadioButton1 : m_RadioButton2)->setChecked(true);
+    (m_state.settings.Adaptive ? m_PracticeNeed : m_PracticeRandom)->setChecked(true);
     LoadCaptions();
 }
 
@@ -130,6 +149,9 @@ void TFSwap::applyCaptions()
     m_RadioButton2->setText(m_texts.text(u"vCrossNoRadioBtnCaption"));
     m_Label2->setText(m_texts.text(u"vSmallestMultiplicatorLbl"));
     m_Label3->setText(m_texts.text(u"vSeeHelpFileLbl"));
+    m_PracticeLabel->setText(m_texts.text(u"vPracticeChoiceLbl"));
+    m_PracticeRandom->setText(m_texts.text(u"vPracticeRandomRadioBtnCaption"));
+    m_PracticeNeed->setText(m_texts.text(u"vPracticeNeedRadioBtnCaption"));
 }
 
 int TFSwap::smallestMultiplier() const

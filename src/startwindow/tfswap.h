@@ -11,7 +11,8 @@ class QRadioButton;
 class QSpinBox;
 
 // The expert options: operand crossing (Yes/No, applied at once) and the smallest multiplier
-// (1 to 12, applied by OK, which rebuilds the allowed multipliers LBRange). The drill window
+// (1 to 12, applied by OK, which rebuilds the allowed multipliers LBRange), and how the drill
+// chooses its questions (at random, or by what the child needs; applied at once). The drill window
 // takes the focus back itself when the dialog closes.
 class TFSwap : public QDialog
 {
@@ -42,6 +43,9 @@ private:
     QRadioButton *m_RadioButton2; // No
     QLabel *m_Label2;             // the smallest multiplier's text
     QSpinBox *m_UpDown1;          // the number and its arrows
+    QLabel *m_PracticeLabel;           // how the questions are chosen
+    QRadioButton *m_PracticeRandom;    // at random
+    QRadioButton *m_PracticeNeed;      // by what the child needs to practise
     QLabel *m_Label3;             // note pointing to the help
     QPushButton *m_BitBtn1;       // OK
 };

@@ -7,7 +7,7 @@ it key by key (each key a whole-file atomic write): the old file, then the old f
 """
 import sys
 
-SECTION_ORDER = ["GLOBAL", "CHRONO", "SON", "BACKGRD", "CALCULS"]
+SECTION_ORDER = ["GLOBAL", "CHRONO", "SON", "BACKGRD", "CALCULS", "PRACTICE"]
 
 
 def lines_of(data):

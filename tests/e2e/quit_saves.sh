@@ -68,6 +68,6 @@ check() { # check <file> <expected bytes as printf format>
     fi
 }
 check "$sys/choices.txt" '3\r\n10\r\n'
-check "$sys/multable.ini" '[GLOBAL]\r\nLanguage=en\r\nRange=4\r\nHideTextLeft=0\r\nHideTextRight=0\r\nCalcColor=32647\r\nOperation=-1\r\n[CHRONO]\r\nTimer1=5\r\nTimer2=1\r\nJauge=1\r\nCouleur=32647\r\n[SON]\r\nBouton=1\r\n[BACKGRD]\r\nStart=0\r\nMiddle=0\r\nEnd=0\r\nDblGr=0\r\nFlipped=0\r\nOrientation=0\r\n[CALCULS]\r\nInversion=0\r\n'
+check "$sys/multable.ini" '[GLOBAL]\r\nLanguage=en\r\nRange=4\r\nHideTextLeft=0\r\nHideTextRight=0\r\nCalcColor=32647\r\nOperation=-1\r\n[CHRONO]\r\nTimer1=5\r\nTimer2=1\r\nJauge=1\r\nCouleur=32647\r\n[SON]\r\nBouton=1\r\n[BACKGRD]\r\nStart=0\r\nMiddle=0\r\nEnd=0\r\nDblGr=0\r\nFlipped=0\r\nOrientation=0\r\n[CALCULS]\r\nInversion=0\r\n[PRACTICE]\r\nAdaptive=0\r\n'
 [ "$status" -eq 0 ] && echo "quit saved the settings and the choice file as expected"
 exit "$status"

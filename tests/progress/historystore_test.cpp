@@ -143,12 +143,15 @@ TEST_F(Store, AFolderThatTakesNoFileStoresNothingAndSaysSoOnce)
     int messages = 0;
     qint64 now = 0;
     AnswerRecorder recorder(store, [&] { return now; }, [&] { ++messages; });
+    int observed = 0; // adaptive practice follows the answers all the same
+    recorder.setObserver([&](const AnswerRecord &) { ++observed; });
     for (int i = 0; i < 3; ++i) {
         recorder.operationShown();
         recorder.answerJudged({});
     }
     EXPECT_EQ(messages, 1);
     EXPECT_TRUE(recorder.failed());
+    EXPECT_EQ(observed, 3);
 }
 
 TEST(Recorder, StampsTheMomentAndTheTimeSinceTheOperationWasShown)

@@ -36,7 +36,7 @@ TEST(LanguageCatalog, LoadsASectionInKeyOrderWithEmptyTextsForWhatIsMissing)
                      "[FSWAP]\r\nvCrossYesRadioBtnCaption=Oui\r\nvfswapcaption=\" Titre \"\r\n"
                      "vSeeHelpFileLbl=\r\n[PrintDlg]\r\nvPrintDlgCaption=Imprimer\r\n");
     const Captions swap = LoadCaptions(file, CaptionSections::FSwap);
-    EXPECT_EQ(swap.texts(), QStringList({" Titre ", "", "Oui", "", "", ""}));
+    EXPECT_EQ(swap.texts(), QStringList({" Titre ", "", "Oui", "", "", "", "", "", ""}));
     EXPECT_EQ(swap.text(u"vCrossYesRadioBtnCaption"), "Oui");
 
     // A missing key of the print dialog falls back to its own default; the grid caption's is "xxx".

@@ -73,6 +73,7 @@ TEST_F(Store, SavesEveryKeyInItsOrderAndKeepsUnknownEntries)
     settings.Couleur = int(0x80FF0000u); // top bit set: written as a negative number
     settings.Bouton = 3;
     settings.Inversion = true;
+    settings.Adaptive = true;
     const GradientProperties bg{0xFFFF80, 0xFF0000, 0x800000, GradientOrientation::Vertical, true, false};
     SettingsStore::save(ini, settings, 5, -1, bg);
     EXPECT_EQ(fileBytes(path), QByteArray("[GLOBAL]\r\nMine=1\r\nJauge=7\r\nLanguage=fr\r\nRange=5\r\n"
@@ -81,7 +82,8 @@ TEST_F(Store, SavesEveryKeyInItsOrderAndKeepsUnknownEntries)
                                           "[SON]\r\nBouton=3\r\n"
                                           "[BACKGRD]\r\nStart=16777088\r\nMiddle=16711680\r\nEnd=8388608\r\n"
                                           "DblGr=1\r\nFlipped=0\r\nOrientation=1\r\n"
-                                          "[CALCULS]\r\nInversion=1\r\n"));
+                                          "[CALCULS]\r\nInversion=1\r\n"
+                                          "[PRACTICE]\r\nAdaptive=1\r\n"));
 
     // What was saved loads back to the same values.
     Settings again;
@@ -91,6 +93,27 @@ TEST_F(Store, SavesEveryKeyInItsOrderAndKeepsUnknownEntries)
     EXPECT_EQ(again.Range, 5);
     EXPECT_EQ(again.Couleur, settings.Couleur);
     EXPECT_TRUE(again.Inversion);
+    EXPECT_TRUE(again.Adaptive);
+}
+
+TEST_F(Store, AdaptivePracticeIsOnOnlyForOne)
+{
+    const std::pair<const char *, bool> cases[] = {
+        {"[GLOBAL]\r\n", false},
+        {"[PRACTICE]\r\nAdaptive=1\r\n", true},
+        {"[practice]\r\nadaptive=0x1\r\n", true},
+        {"[PRACTICE]\r\nAdaptive=0\r\n", false},
+        {"[PRACTICE]\r\nAdaptive=2\r\n", false},
+        {"[PRACTICE]\r\nAdaptive=-1\r\n", false},
+        {"[PRACTICE]\r\nAdaptive=yes\r\n", false},
+        {"[PRACTICE]\r\nAdaptive=\r\n", false},
+    };
+    for (const auto &[bytes, on] : cases) {
+        SCOPED_TRACE(bytes);
+        settings.Adaptive = !on;
+        load(bytes);
+        EXPECT_EQ(settings.Adaptive, on);
+    }
 }
 
 TEST_F(Store, ChoiceFileHoldsOneTablePerLine)

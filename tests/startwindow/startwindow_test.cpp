@@ -122,7 +122,8 @@ TEST_F(StartProgram, QuitWritesTheChoiceFileAndEveryKeyInTheSavingOrder)
                              "[CHRONO]\r\nTimer1=7\r\nJauge=1\r\nTimer2=1\r\nCouleur=32647\r\n"
                              "[BACKGRD]\r\nStart=-1\r\nOrientation=1\r\nMiddle=0\r\nEnd=0\r\nDblGr=0\r\nFlipped=0\r\n"
                              "[SON]\r\nBouton=1\r\n"
-                             "[CALCULS]\r\nInversion=0\r\n";
+                             "[CALCULS]\r\nInversion=0\r\n"
+                             "[PRACTICE]\r\nAdaptive=0\r\n";
     const std::pair<const char *, std::function<void(StartProgram &)>> ways[] = {
         {"Quit button", [](StartProgram &t) { t.click("BitBtn1"); }},
         {"menu Files, Quit", [](StartProgram &t) { t.menuItem("Quit")->trigger(); }},
