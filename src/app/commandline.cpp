@@ -81,7 +81,7 @@ QStringList CommandLine::withoutQtOptions(const QStringList &arguments)
 QString CommandLine::usage()
 {
     return QStringLiteral("Usage: quorvel [--worksheet SHEET --pdf FILE [--tables LIST] [--operation MODE] "
-                          "[--language CODE]] [--help] [--version]");
+                          "[--language CODE] [--learner NAME]] [--help] [--version]");
 }
 
 CommandLine CommandLine::parse(const QStringList &arguments)
@@ -114,9 +114,13 @@ CommandLine CommandLine::parse(const QStringList &arguments)
                                       QStringLiteral("The language of the sheet's texts, e.g. en, fr, de. "
                                                      "Default: the program's language."),
                                       QStringLiteral("code"));
+    const QCommandLineOption learner(QStringLiteral("learner"),
+                                     QStringLiteral("Whose answers the weak-facts sheet is drawn from. "
+                                                    "Default: the learner practising in the program."),
+                                     QStringLiteral("name"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("The PDF file to write."),
                                  QStringLiteral("file"));
-    parser.addOptions({worksheet, tables, operation, language, pdf});
+    parser.addOptions({worksheet, tables, operation, language, learner, pdf});
 
     if (!parser.parse(arguments))
         return failure(parser.errorText());
@@ -138,7 +142,7 @@ CommandLine CommandLine::parse(const QStringList &arguments)
         return {};
 
     if (!parser.isSet(worksheet))
-        return failure(QStringLiteral("--tables, --operation, --language and --pdf go with --worksheet"));
+        return failure(QStringLiteral("--tables, --operation, --language, --learner and --pdf go with --worksheet"));
     CommandLine line;
     line.action = Action::MakeWorksheet;
     Worksheet &request = line.worksheet;
@@ -148,6 +152,13 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     // The weak-facts sheet draws its facts from the history: there is nothing to choose.
     if (request.sheet == QLatin1String("weak") && (parser.isSet(tables) || parser.isSet(operation)))
         return failure(QStringLiteral("--tables and --operation do not go with --worksheet weak"));
+    if (parser.isSet(learner)) {
+        if (request.sheet != QLatin1String("weak"))
+            return failure(QStringLiteral("--learner goes with --worksheet weak"));
+        request.learner = parser.value(learner).trimmed();
+        if (request.learner->isEmpty())
+            return failure(QStringLiteral("--learner needs a learner's name"));
+    }
     if (parser.isSet(tables)) {
         QString error;
         request.tables = parseTables(parser.value(tables), error);

@@ -23,6 +23,7 @@ struct CommandLine
         std::optional<QStringList> tables; // increasing decimal texts, each 1 to 12
         std::optional<int> operation;      // 0 to 3
         std::optional<QString> language;
+        std::optional<QString> learner; // weak only: whose answers; default the current learner
         QString pdfPath;
     };
 

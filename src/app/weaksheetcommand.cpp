@@ -5,6 +5,7 @@
 #include "apperror.h"
 #include "historystore.h"
 #include "languagecatalog.h"
+#include "learners.h"
 #include "pagerenderer.h"
 #include "pdfexport.h"
 #include "progressreports.h"
@@ -20,6 +21,32 @@ namespace {
 
 constexpr int kBadArguments = 2;
 constexpr int kFailed = 1;
+
+// Whose answers the sheet is drawn from: the learner asked for, else the one practising in the
+// program (the first learner while the settings name none). A history from before learners
+// belongs to the account's learner. Nullopt, with the error, when no learner has the name asked.
+std::optional<qint64> chooseLearner(const HistoryStore &store, const std::optional<QString> &asked,
+                                    const QString &current, QTextStream &errors)
+{
+    const QVector<Learner> learners = store.learners();
+    const QString wanted = asked.value_or(current);
+    if (learners.isEmpty()) {
+        if (!asked || asked->compare(Learners::accountName(), Qt::CaseInsensitive) == 0)
+            return 0;
+    } else if (wanted.isEmpty()) {
+        return learners.first().id;
+    } else if (const std::optional<Learner> found = Learners::find(learners, wanted)) {
+        return found->id;
+    }
+    QStringList names;
+    for (const Learner &learner : learners)
+        names.append(learner.name);
+    if (names.isEmpty())
+        names.append(Learners::accountName());
+    errors << "quorvel: no learner is named '" << wanted << "'; the learners are: " << names.join(QStringLiteral(", "))
+           << "\n";
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -41,8 +68,17 @@ int makeWeakSheet(const CommandLine::Worksheet &request, const DataFolders &fold
         return kFailed;
     }
     HistoryStore store;
-    bool readable = store.openForReading(historyPath);
-    const QVector<AnswerRecord> records = readable ? store.records(0, &readable) : QVector<AnswerRecord>();
+    if (!store.openForReading(historyPath)) {
+        errors << "quorvel: the answer history " << shownPath << " cannot be read: " << store.lastError()
+               << "; it is left as it is\n";
+        return kFailed;
+    }
+    const std::optional<qint64> learner = chooseLearner(store, request.learner, settings.Learner, errors);
+    if (!learner)
+        return kBadArguments;
+    store.setCurrentLearner(*learner);
+    bool readable = true;
+    const QVector<AnswerRecord> records = store.records(0, &readable);
     if (!readable) {
         errors << "quorvel: the answer history " << shownPath << " cannot be read: " << store.lastError()
                << "; it is left as it is\n";

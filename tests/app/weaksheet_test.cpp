@@ -39,11 +39,13 @@ struct WeakSheetCommand : ::testing::Test
         errorText.clear();
         return makeWeakSheet(line.worksheet, temp.folders(), "www.example.org", errors);
     }
-    void store(std::initializer_list<std::pair<int, Verdict>> answers)
+    void store(std::initializer_list<std::pair<int, Verdict>> answers, const QString &learner = QString())
     {
         QDir().mkpath(temp.folders().user);
         HistoryStore store;
         ASSERT_EQ(store.open(history), HistoryStore::OpenResult::Opened);
+        if (!learner.isEmpty())
+            store.setCurrentLearner(store.addLearner(learner).value_or(0));
         for (const auto &[table, verdict] : answers) {
             AnswerRecord r;
             r.moment = QDateTime::currentMSecsSinceEpoch();
@@ -122,6 +124,8 @@ TEST_F(WeakSheetCommand, BadArgumentsEndWithStatusTwoAndNoFile)
         {{"--operation", "1", "--pdf", pdf}, "do not go with --worksheet weak"},
         {{}, "needs --pdf"},
         {{"--language", "xx", "--pdf", pdf}, "unknown language"},
+        {{"--learner", " ", "--pdf", pdf}, "--learner needs a learner's name"},
+        {{"--learner", "Zed", "--pdf", pdf}, "no learner is named 'Zed'"},
         {{"--pdf", temp.root() + "no/such/folder/weak.pdf"}, ""},
     };
     for (const auto &[options, error] : cases) {
@@ -132,4 +136,28 @@ TEST_F(WeakSheetCommand, BadArgumentsEndWithStatusTwoAndNoFile)
         EXPECT_FALSE(QFile::exists(pdf));
         EXPECT_FALSE(QFile::exists(temp.root() + "no/such/folder/weak.pdf"));
     }
+}
+
+TEST_F(WeakSheetCommand, EachLearnerGetsASheetOfTheirOwnMisses)
+{
+    store({{8, Verdict::Wrong}}, "Ann");
+    store({{3, Verdict::Wrong}}, "Ben");
+    TempFolders::put(temp.folders().user, "sys/Multable.ini", "[PRACTICE]\r\nLearner=Ben\r\n");
+    const auto sheet = [this] {
+        QString words;
+        for (const PdfWord &w : readPdfWords(pdf))
+            words += w.text + ' ';
+        return words;
+    };
+    ASSERT_EQ(run({"--language", "en", "--pdf", pdf}), 0) << qPrintable(errorText); // the current learner's
+    EXPECT_TRUE(sheet().contains("7 x 3 = ____"));
+    EXPECT_FALSE(sheet().contains("7 x 8"));
+    ASSERT_EQ(run({"--learner", "ann", "--language", "en", "--pdf", pdf}), 0) << qPrintable(errorText);
+    EXPECT_TRUE(sheet().contains("7 x 8 = ____"));
+    EXPECT_FALSE(sheet().contains("7 x 3"));
+
+    QFile::remove(pdf);
+    EXPECT_EQ(run({"--learner", "Zed", "--pdf", pdf}), 2);
+    EXPECT_EQ(errorText, "quorvel: no learner is named 'Zed'; the learners are: Ann, Ben\n");
+    EXPECT_FALSE(QFile::exists(pdf));
 }

@@ -127,7 +127,7 @@ TEST_F(TwoLearners, EachHasTheirOwnTicksAnswersAndMap)
     click("BitBtn1");
     EXPECT_EQ(programEnds, 1);
     EXPECT_EQ(userFile("sys/choices.txt"), "3\r\n");
-    EXPECT_TRUE(userFile("sys/Multable.ini").startsWith("[PRACTICE]\r\nLearner=Ben\r\n[GLOBAL]"));
+    EXPECT_TRUE(userFile("sys/Multable.ini").startsWith("[PRACTICE]\r\nLearner=Ben\r\nAdaptive=0\r\n[GLOBAL]"));
     program.reset();
     start();
     EXPECT_EQ(learnerButton()->text(), QString("Ben \u25BE"));

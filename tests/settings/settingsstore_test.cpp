@@ -116,6 +116,35 @@ TEST_F(Store, AdaptivePracticeIsOnOnlyForOne)
     }
 }
 
+TEST_F(Store, TheLearnersNameIsWindows1252WhenItCanBeAndUtf8OtherwiseAndReadsBack)
+{
+    const struct
+    {
+        QString name;
+        QByteArray stored;
+    } cases[] = {
+        {"Zoë", "Zo\xEB"},
+        {"Дима", "\xD0\x94\xD0\xB8\xD0\xBC\xD0\xB0"},
+        {"Ёлка", "\xD0\x81\xD0\xBB\xD0\xBA\xD0\xB0"}, // 0x81: no character in Windows-1252
+        {"Łukasz", "\xC5\x81ukasz"},
+        {"张伟 😀", "\xE5\xBC\xA0\xE4\xBC\x9F \xF0\x9F\x98\x80"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        settings.Learner = c.name;
+        SettingsStore::save(ini, settings, 1, 0, background);
+        EXPECT_TRUE(fileBytes(path).endsWith("[PRACTICE]\r\nAdaptive=0\r\nLearner=" + c.stored + "\r\n"));
+        settings.Learner.clear();
+        SettingsStore::load(ini, settings, background);
+        EXPECT_EQ(settings.Learner, c.name);
+    }
+    // As a text editor writes it, in UTF-8, and as one writes it in Windows-1252.
+    load("[PRACTICE]\r\nLearner=Zo\xC3\xAB\r\n");
+    EXPECT_EQ(settings.Learner, "Zoë");
+    load("[PRACTICE]\r\nLearner=Ren\xE9" "e\r\n");
+    EXPECT_EQ(settings.Learner, "Renée");
+}
+
 TEST_F(Store, ChoiceFileHoldsOneTablePerLine)
 {
     const QString choices = dir.filePath("choices.txt");
