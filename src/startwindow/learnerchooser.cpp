@@ -8,6 +8,7 @@
 
 #include <QActionGroup>
 #include <QDir>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -19,27 +20,38 @@
 LearnerChooser::LearnerChooser(ProgramState &state, AnswerHistory &history, QMainWindow *window, Links links)
     : QObject(window), m_state(state), m_history(history), m_window(window), m_links(std::move(links))
 {
-    QMenuBar *bar = window->menuBar();
-    bar->ensurePolished();
-    const int barHeight = bar->sizeHint().height(); // the corner must not make the bar taller
-    auto *corner = new QWidget(bar);
-    corner->setObjectName(QStringLiteral("LearnerCorner"));
-    auto *row = new QHBoxLayout(corner);
+    // Over the menu bar's right end rather than inside it: a screen reader sees a menu bar's
+    // menus only, and the bar keeps its height.
+    m_corner = new QWidget(window);
+    m_corner->setObjectName(QStringLiteral("LearnerCorner"));
+    auto *row = new QHBoxLayout(m_corner);
     row->setContentsMargins(4, 0, 4, 0);
-    m_label = new QLabel(corner);
+    m_label = new QLabel(m_corner);
     m_label->setObjectName(QStringLiteral("LearnerLbl"));
-    m_button = new QToolButton(corner);
+    m_button = new QToolButton(m_corner);
     m_button->setObjectName(QStringLiteral("LearnerBtn"));
     m_button->setAutoRaise(true);
     m_button->setFocusPolicy(Qt::StrongFocus);
-    // The bar adds its frame around the corner: the corner's parts stay within its items' height.
-    m_label->setMaximumHeight(barHeight - 4);
-    m_button->setMaximumHeight(barHeight - 4);
     m_label->setBuddy(m_button);
     row->addWidget(m_label);
     row->addWidget(m_button);
-    bar->setCornerWidget(corner, Qt::TopRightCorner);
+    window->menuBar()->installEventFilter(this);
     connect(m_button, &QToolButton::clicked, this, [this] { UserInterface::runStep(m_window, [this] { openMenu(); }); });
+}
+
+bool LearnerChooser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show)
+        place();
+    return QObject::eventFilter(watched, event);
+}
+
+void LearnerChooser::place()
+{
+    const QRect bar = m_window->menuBar()->geometry();
+    const int width = m_corner->sizeHint().width();
+    m_corner->setGeometry(bar.right() + 1 - width, bar.top(), width, bar.height());
+    m_corner->raise();
 }
 
 void LearnerChooser::LoadCaptions()
@@ -54,9 +66,7 @@ void LearnerChooser::showName()
     const QString name = m_state.settings.Learner.isEmpty() ? Learners::accountName() : m_state.settings.Learner;
     m_button->setText(name + QStringLiteral(" \u25BE"));
     m_button->setAccessibleName(m_texts.text(u"vLearnerLbl") + u' ' + name);
-    // The menu bar lays its corner out again for the new width.
-    m_button->parentWidget()->adjustSize();
-    m_window->menuBar()->updateGeometry();
+    place();
 }
 
 void LearnerChooser::keepTables()

@@ -15,7 +15,7 @@ class QLabel;
 class QMainWindow;
 class QToolButton;
 
-// "Who is practising?" at the right of the start window's menu bar: the current learner's name,
+// "Who is practising?" over the right end of the start window's menu bar: the current learner's name,
 // and a menu to switch learners, add one, rename the current one or remove another. The answer
 // history, where the learners live, is opened at the first use of the menu.
 class LearnerChooser : public QObject
@@ -36,9 +36,11 @@ public:
     // Keeps the ticked tables with the current learner, when the history is open.
     void keepTables();
 
-    QToolButton *button() const { return m_button; }
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void place();
     void openMenu();
     void switchTo(const Learner &learner);
     void add();
@@ -52,6 +54,7 @@ private:
     QMainWindow *m_window;
     Links m_links;
     Captions m_texts;
+    QWidget *m_corner;
     QLabel *m_label;
     QToolButton *m_button;
 };

@@ -61,8 +61,11 @@ wait_for() {
 heard_line() { grep -qxF "$1" "$heard"; }
 
 wait_for "the listener" heard_line ready
-"$work/prefix/bin/quorvel" >"$work/program.log" 2>&1 &
+USER=ada "$work/prefix/bin/quorvel" >"$work/program.log" 2>&1 &
 program_pid=$!
+
+# The learner chooser says what it is for and who is practising.
+wait_for "the learner chooser over AT-SPI" "$python" "$here/atspi_client.py" has "push button" "Who is practising? ada"
 
 wait_for "the Start button over AT-SPI" "$python" "$here/atspi_client.py" press "Start calculating"
 wait_for "the first operation to be said" heard_line "$(printf 'said\t12 x 7')"
