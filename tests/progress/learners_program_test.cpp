@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QToolButton>
 
 // Two children on one computer: each has their own ticks, answers and map.
@@ -108,18 +109,23 @@ TEST_F(TwoLearners, EachHasTheirOwnTicksAnswersAndMap)
     answerOneRight();
     answerOneRight();
 
-    QString title;
-    whenModal([&](QWidget *map) { title = map->windowTitle(); });
-    menuItem("Progress1")->trigger();
-    EXPECT_EQ(title, "Progress map: Ben");
+    // The map's title and its right / all totals of tables 3 and 7, as the map shows them.
+    const auto openMap = [this] {
+        QStringList seen;
+        whenModal([&](QWidget *map) {
+            auto *grid = map->findChild<QTableWidget *>("MultiplyGrid");
+            seen = QStringList{map->windowTitle(), grid->item(2, 12)->text(), grid->item(6, 12)->text()};
+        });
+        menuItem("Progress1")->trigger();
+        return seen;
+    };
+    EXPECT_EQ(openMap(), QStringList({"Progress map: Ben", "2 / 2", "0 / 0"}));
     EXPECT_EQ(tablesAnswered("Ann"), QVector<int>({7}));
     EXPECT_EQ(tablesAnswered("Ben"), QVector<int>({3, 3}));
 
     choose("Ann");
     EXPECT_EQ(tickedTables(), QList<int>({7}));
-    whenModal([&](QWidget *map) { title = map->windowTitle(); });
-    menuItem("Progress1")->trigger();
-    EXPECT_EQ(title, "Progress map: Ann");
+    EXPECT_EQ(openMap(), QStringList({"Progress map: Ann", "0 / 0", "1 / 1"}));
     choose("Ben");
     EXPECT_EQ(tickedTables(), QList<int>({3}));
 
