@@ -1,0 +1,217 @@
+#include "classfixture.h"
+#include "classsender.h"
+#include "historystore.h"
+#include "tempfolders.h"
+
+#include <QElapsedTimer>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <iostream>
+#include <memory>
+
+namespace {
+
+// The ids of the history's answers, and how many are marked sent.
+struct Local
+{
+    QSet<QString> uids;
+    int sent = 0;
+};
+
+Local readLocal(const QString &path)
+{
+    Local local;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("peek"));
+        db.setDatabaseName(path);
+        EXPECT_TRUE(db.open());
+        QSqlQuery q(db);
+        EXPECT_TRUE(q.exec(QStringLiteral("SELECT uid, sent FROM answers")));
+        while (q.next()) {
+            local.uids.insert(q.value(0).toString());
+            local.sent += q.value(1).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("peek"));
+    return local;
+}
+
+ClassSender::Options quick(const QString &uri, const QString &history)
+{
+    ClassSender::Options options;
+    options.uri = uri;
+    options.historyPath = history;
+    options.idleMs = 50;
+    options.firstRetryMs = 50;
+    options.lastRetryMs = 400;
+    return options;
+}
+
+struct Sending : ::testing::Test
+{
+    TempFolders temp;
+    QString history = temp.root() + HistoryStore::kFileName;
+};
+
+} // namespace
+
+TEST_F(Sending, EveryAnswerArrivesWithItsLearnerAndIsMarkedSent)
+{
+    REQUIRE_POSTGRES();
+    PostgresServer &server = *sharedServer();
+    const QString db = preparedClass({QStringLiteral("anna")});
+    writeHistory(history, QStringLiteral("Anna B."), 1200);
+
+    ClassSender::Options options = quick(server.uri(QStringLiteral("anna"), db), history);
+    ClassLink link(options);
+    bool teacher = true;
+    QObject::connect(&link.sender(), &ClassSender::teacherChecked, [&](bool may) { teacher = may; });
+    link.start();
+    ASSERT_TRUE(waitUntil([&] { return link.sender().sentCount() == 1200; }, 30000)) << link.sender().sentCount();
+
+    // Answers stored while the sender runs follow.
+    {
+        HistoryStore store;
+        ASSERT_EQ(store.open(history), HistoryStore::OpenResult::Opened);
+        store.setCurrentLearner(store.learners().constFirst().id);
+        AnswerRecord r;
+        r.moment = 42;
+        r.judged = {7, 8, FactOperation::Divide, true, false, Verdict::WrongLate, QStringLiteral("6")};
+        r.thinkingMs = 4321;
+        ASSERT_TRUE(store.append(r));
+    }
+    ASSERT_TRUE(waitUntil([&] { return link.sender().sentCount() == 1201; }, 10000));
+    EXPECT_TRUE(link.stop(2000));
+    EXPECT_FALSE(teacher);
+
+    const Local local = readLocal(history);
+    EXPECT_EQ(local.sent, 1201);
+    EXPECT_EQ(server.psql(QStringLiteral("SELECT count(*), count(DISTINCT uid), min(account), max(learner)"
+                                         " FROM quorvel.answers"),
+                          db),
+              QStringList{"1201|1201|anna|Anna B."});
+    EXPECT_EQ(server.psql(QStringLiteral("SELECT learner, table_no, multiplier, operation, crossed, replayed, verdict,"
+                                         " answer, thinking_ms FROM quorvel.answers WHERE moment = 42"),
+                          db),
+              QStringList{"Anna B.|7|8|1|t|f|3|6|4321"});
+    QSet<QString> remote;
+    for (const QString &uid : server.psql(QStringLiteral("SELECT uid FROM quorvel.answers"), db))
+        remote.insert(uid);
+    EXPECT_TRUE(remote == local.uids) << (local.uids - remote).size() << " missing, " << (remote - local.uids).size()
+                                      << " unknown";
+}
+
+// The server dies under the sender, several times, at whatever point of a batch it has reached.
+TEST_F(Sending, AServerKilledAndStartedAgainHasEveryAnswerExactlyOnce)
+{
+    REQUIRE_POSTGRES();
+    PostgresServer &server = *sharedServer();
+    const QString db = preparedClass({QStringLiteral("ben")});
+    constexpr int kAnswers = 12000;
+    writeHistory(history, QStringLiteral("Ben"), kAnswers);
+
+    ClassSender::Options options = quick(server.uri(QStringLiteral("ben"), db), history);
+    options.batchSize = 250;
+    ClassLink link(options);
+    QVector<ClassProblem> told;
+    QObject::connect(&link.sender(), &ClassSender::problemChanged,
+                     [&](ClassProblem problem, const QString &) { told << problem; });
+    link.start();
+    for (const int kill : {500, 4000, 8000}) {
+        ASSERT_TRUE(waitUntil([&] { return link.sender().sentCount() >= kill; }, 60000));
+        server.kill();
+        QThread::msleep(300); // the sender finds the server gone
+        ASSERT_TRUE(server.restart()) << server.error().toStdString();
+    }
+    ASSERT_TRUE(waitUntil([&] { return readLocal(history).sent == kAnswers; }, 120000))
+        << readLocal(history).sent << " of " << kAnswers << " marked sent";
+    EXPECT_TRUE(told.contains(ClassProblem::Unreachable));
+    EXPECT_EQ(told.constLast(), ClassProblem::None);
+
+    // An answer the server committed but whose mark was lost goes again and is kept once.
+    {
+        QSqlDatabase local = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("unmark"));
+        local.setDatabaseName(history);
+        ASSERT_TRUE(local.open());
+        QSqlQuery(local).exec(QStringLiteral("UPDATE answers SET sent = 0 WHERE id % 7 = 0"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("unmark"));
+    ASSERT_TRUE(waitUntil([&] { return readLocal(history).sent == kAnswers; }, 60000));
+    EXPECT_TRUE(link.stop(2000));
+
+    EXPECT_EQ(server.psql(QStringLiteral("SELECT count(*), count(DISTINCT uid) FROM quorvel.answers"), db),
+              QStringList{QStringLiteral("%1|%1").arg(kAnswers)});
+    QSet<QString> remote;
+    for (const QString &uid : server.psql(QStringLiteral("SELECT uid FROM quorvel.answers"), db))
+        remote.insert(uid);
+    const QSet<QString> uids = readLocal(history).uids;
+    EXPECT_TRUE(remote == uids) << (uids - remote).size() << " missing, " << (remote - uids).size() << " unknown";
+}
+
+// Trouble is told once for each kind, nothing is marked sent, and the answers go once it is mended.
+TEST_F(Sending, ABadServerIsToldOnceAndNothingLocalIsLost)
+{
+    REQUIRE_POSTGRES();
+    PostgresServer &server = *sharedServer();
+    const QString db = preparedClass({QStringLiteral("cleo")});
+    writeHistory(history, QStringLiteral("Cleo"), 300);
+    server.psql(QStringLiteral("UPDATE quorvel.class_schema SET version = 9"), db);
+
+    ClassLink link(quick(server.uri(QStringLiteral("cleo"), db), history));
+    QVector<ClassProblem> told;
+    QObject::connect(&link.sender(), &ClassSender::problemChanged,
+                     [&](ClassProblem problem, const QString &) { told << problem; });
+    link.start();
+    ASSERT_TRUE(waitUntil([&] { return !told.isEmpty(); }, 10000));
+    QThread::msleep(800); // several retries
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told, QVector<ClassProblem>{ClassProblem::OtherVersion});
+    EXPECT_EQ(readLocal(history).sent, 0);
+
+    server.psql(QStringLiteral("UPDATE quorvel.class_schema SET version = 1"), db);
+    ASSERT_TRUE(waitUntil([&] { return readLocal(history).sent == 300; }, 20000));
+    EXPECT_TRUE(link.stop(2000));
+    EXPECT_EQ(told, (QVector<ClassProblem>{ClassProblem::OtherVersion, ClassProblem::None}));
+    EXPECT_EQ(server.psql(QStringLiteral("SELECT count(*) FROM quorvel.answers"), db), QStringList{"300"});
+}
+
+// A class at once: thirty computers, each with its own history and role, send together.
+TEST_F(Sending, ThirtyComputersAtOnceAllArrive)
+{
+    REQUIRE_POSTGRES();
+    PostgresServer &server = *sharedServer();
+    constexpr int kComputers = 30;
+    constexpr int kAnswers = 1000;
+    QStringList roles;
+    for (int c = 0; c < kComputers; ++c)
+        roles << QStringLiteral("pupil%1").arg(c + 1);
+    const QString db = preparedClass(roles);
+    std::vector<std::unique_ptr<ClassLink>> links;
+    for (int c = 0; c < kComputers; ++c) {
+        const QString path = temp.root() + QStringLiteral("history%1.sqlite").arg(c);
+        writeHistory(path, roles.at(c), kAnswers);
+        ClassSender::Options options = quick(server.uri(roles.at(c), db), path);
+        options.batchSize = 200;
+        links.push_back(std::make_unique<ClassLink>(options));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    for (auto &link : links)
+        link->start();
+    const auto total = [&] {
+        qint64 sent = 0;
+        for (auto &link : links)
+            sent += link->sender().sentCount();
+        return sent;
+    };
+    ASSERT_TRUE(waitUntil([&] { return total() == kComputers * kAnswers; }, 180000)) << total();
+    const qint64 ms = qMax<qint64>(1, clock.elapsed());
+    std::cout << "[ figures  ] " << kComputers << " computers x " << kAnswers << " answers: " << total()
+              << " answers in " << ms << " ms, " << total() * 1000 / ms << " answers per second taken by the server\n";
+    for (auto &link : links)
+        EXPECT_TRUE(link->stop(2000));
+    EXPECT_EQ(server.psql(QStringLiteral("SELECT count(*), count(DISTINCT account) FROM quorvel.answers"), db),
+              QStringList{QStringLiteral("%1|%2").arg(kComputers * kAnswers).arg(kComputers)});
+}
