@@ -50,6 +50,54 @@ const QStringList kQtOptionsWithValue = {
 const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
                               QStringLiteral("dograb"), QStringLiteral("sync")};
 
+// The class server's options: preparing a class database, and the teacher's report.
+struct ClassOptions
+{
+    QCommandLineOption init{QStringLiteral("class-init"),
+                            QStringLiteral("Prepares the class database at URI (postgresql://user@host/database) "
+                                           "for the answers of a class, and ends."),
+                            QStringLiteral("uri")};
+    QCommandLineOption report{QStringLiteral("class-report"),
+                              QStringLiteral("Writes the class report of --class-server as PDF (--pdf): each "
+                                             "learner's mastery of each table and the class's weakest facts.")};
+    QCommandLineOption server{QStringLiteral("class-server"),
+                              QStringLiteral("The class database that --class-report reads."), QStringLiteral("uri")};
+};
+
+std::optional<CommandLine> parseClassOptions(const QCommandLineParser &parser, const ClassOptions &options,
+                                             const QCommandLineOption &language, const QCommandLineOption &pdf)
+{
+    const bool init = parser.isSet(options.init);
+    const bool report = parser.isSet(options.report) || parser.isSet(options.server);
+    if (!init && !report)
+        return std::nullopt;
+    if (parser.isSet(QStringLiteral("worksheet")) || (init && report))
+        return failure(QStringLiteral("--worksheet, --class-init and --class-report go one at a time"));
+    CommandLine line;
+    if (init) {
+        if (parser.isSet(language) || parser.isSet(pdf))
+            return failure(QStringLiteral("--class-init takes no other option"));
+        line.action = CommandLine::Action::ClassInit;
+        line.classRequest.server = parser.value(options.init);
+        return line;
+    }
+    if (!parser.isSet(options.report))
+        return failure(QStringLiteral("--class-server goes with --class-report"));
+    line.action = CommandLine::Action::ClassReport;
+    line.classRequest.server = parser.value(options.server);
+    if (line.classRequest.server.isEmpty())
+        return failure(QStringLiteral("--class-report needs --class-server URI"));
+    if (parser.isSet(language)) {
+        line.classRequest.language = parser.value(language);
+        if (line.classRequest.language->isEmpty())
+            return failure(QStringLiteral("--language needs a language code"));
+    }
+    line.classRequest.pdfPath = parser.value(pdf);
+    if (line.classRequest.pdfPath.isEmpty())
+        return failure(QStringLiteral("--class-report needs --pdf FILE"));
+    return line;
+}
+
 } // namespace
 
 QStringList CommandLine::withoutQtOptions(const QStringList &arguments)
@@ -81,7 +129,8 @@ QStringList CommandLine::withoutQtOptions(const QStringList &arguments)
 QString CommandLine::usage()
 {
     return QStringLiteral("Usage: quorvel [--worksheet SHEET --pdf FILE [--tables LIST] [--operation MODE] "
-                          "[--language CODE]] [--help] [--version]");
+                          "[--language CODE]] [--class-init URI] [--class-report --class-server URI "
+                          "[--language CODE] --pdf FILE] [--help] [--version]");
 }
 
 CommandLine CommandLine::parse(const QStringList &arguments)
@@ -117,6 +166,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("The PDF file to write."),
                                  QStringLiteral("file"));
     parser.addOptions({worksheet, tables, operation, language, pdf});
+    const ClassOptions classOptions;
+    parser.addOptions({classOptions.init, classOptions.report, classOptions.server});
 
     if (!parser.parse(arguments))
         return failure(parser.errorText());
@@ -137,6 +188,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (arguments.size() <= 1)
         return {};
 
+    if (const std::optional<CommandLine> classLine = parseClassOptions(parser, classOptions, language, pdf))
+        return *classLine;
     if (!parser.isSet(worksheet))
         return failure(QStringLiteral("--tables, --operation, --language and --pdf go with --worksheet"));
     CommandLine line;

@@ -16,6 +16,7 @@ const QString CHRONO = QStringLiteral("CHRONO");
 const QString SON = QStringLiteral("SON");
 const QString BACKGRD = QStringLiteral("BACKGRD");
 const QString PRACTICE = QStringLiteral("PRACTICE");
+const QString CLASS = QStringLiteral("CLASS");
 } // namespace
 
 QString unicodeValue(const QString &stored)
@@ -75,6 +76,7 @@ void load(const IniFile &file, Settings &s, GradientProperties &background)
                                  ? GradientOrientation::Vertical
                                  : GradientOrientation::Horizontal;
     s.Learner = unicodeValue(doc.value(PRACTICE, QStringLiteral("Learner")).value_or(QString()));
+    s.ClassServer = unicodeValue(doc.value(CLASS, QStringLiteral("Server")).value_or(QString())).trimmed();
 }
 
 int readOperation(const IniFile &ini)
@@ -104,6 +106,8 @@ void save(IniFile &ini, const Settings &s, int smallestMultiplier, int operation
     ini.WriteBool(CALCULS, QStringLiteral("Inversion"), s.Inversion);
     if (!s.Learner.isEmpty())
         ini.WriteString(PRACTICE, QStringLiteral("Learner"), storedValue(s.Learner));
+    if (!s.ClassServer.isEmpty())
+        ini.WriteString(CLASS, QStringLiteral("Server"), storedValue(s.ClassServer));
 }
 
 void writeChoiceFile(const QString &path, const QStringList &tables)
