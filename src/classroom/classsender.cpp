@@ -142,12 +142,13 @@ void ClassSender::round()
 {
     if (finishing())
         return; // finishNow() runs the last round
+    // The server first: a teacher's computer, which may have no history, learns its role there.
+    if (!openServer())
+        return;
     if (!openHistory()) {
         m_timer->start(m_options.idleMs);
         return;
     }
-    if (!openServer())
-        return;
     for (;;) {
         const int result = sendBatch();
         if (result < 0)

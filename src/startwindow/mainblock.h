@@ -9,6 +9,7 @@
 #include <memory>
 
 class AnswerHistory;
+class ClassroomLink;
 class TAfterRecordDlg;
 class TFAbout;
 class TFCalculator;
@@ -51,6 +52,7 @@ public:
     TFAudio &soundEditor() { return *m_soundEditor; }
     TFSoundTest &soundTest() { return *m_soundTest; }
     TFProgress &progressWindow(); // made at its first opening
+    ClassroomLink &classroom() { return *m_classroom; }
 
 private:
     ProgramState m_state;
@@ -75,4 +77,5 @@ private:
     std::unique_ptr<Report> m_printGrid;
     std::unique_ptr<TFSoundTest> m_soundTest;
     std::unique_ptr<TFProgress> m_progress;
+    std::unique_ptr<ClassroomLink> m_classroom; // first to go: Quit waits for its last answers there
 };
