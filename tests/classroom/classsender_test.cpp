@@ -215,3 +215,34 @@ TEST_F(Sending, ThirtyComputersAtOnceAllArrive)
     EXPECT_EQ(server.psql(QStringLiteral("SELECT count(*), count(DISTINCT account) FROM quorvel.answers"), db),
               QStringList{QStringLiteral("%1|%2").arg(kComputers * kAnswers).arg(kComputers)});
 }
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+// A server that takes the connection and never answers holds the sender in the network: quitting
+// waits for it no longer than asked.
+TEST_F(Sending, QuitWaitsNoLongerThanAskedForAServerThatNeverAnswers)
+{
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 4), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr *>(&address), &length), 0);
+    writeHistory(history, QStringLiteral("Kim"), 10);
+
+    ClassSender::Options options = quick(
+        QStringLiteral("postgresql://kim@127.0.0.1:%1/class?connect_timeout=20").arg(ntohs(address.sin_port)), history);
+    auto *link = new ClassLink(options); // left to the end of the process when it cannot stop
+    link->start();
+    QThread::msleep(300); // the sender is waiting for the server's first word
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(link->stop(2000));
+    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_EQ(readLocal(history).sent, 0);
+    ::close(listener); // the sender's connection fails now, and its thread ends
+}
