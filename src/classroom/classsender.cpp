@@ -103,7 +103,10 @@ bool ClassSender::openHistory()
         db.setDatabaseName(m_options.historyPath);
         QSqlQuery q(db);
         // The answers not yet sent, found without reading the whole history.
-        if (db.open() && q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS answers_unsent ON answers(id) WHERE sent = 0"))) {
+        // As the drill's own connection writes: the marks wait for no disk flush, so the drill's
+        // next answer seldom finds the file locked, and never for long.
+        if (db.open() && q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
+            && q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS answers_unsent ON answers(id) WHERE sent = 0"))) {
             m_historyOpen = true;
             return true;
         }
