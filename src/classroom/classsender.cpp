@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -12,12 +13,23 @@
 #include <QTimer>
 #include <QVariant>
 
+#include <sys/stat.h>
+
 namespace {
 
 int nextSenderNumber()
 {
     static std::atomic<int> number{0};
     return ++number;
+}
+
+// Which file a path names now: a history set aside and started anew is another file.
+quint64 fileIdentity(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return 0;
+    return quint64(info.st_ino) ^ (quint64(info.st_dev) << 40);
 }
 
 qint64 monotonicMs()
@@ -93,8 +105,13 @@ void ClassSender::finishNow()
 
 bool ClassSender::openHistory()
 {
-    if (m_historyOpen)
+    if (m_historyOpen && fileIdentity(m_options.historyPath) == m_historyFile)
         return true;
+    if (m_historyOpen) {
+        m_historyOpen = false;
+        QSqlDatabase::database(m_historyConnection, false).close();
+        QSqlDatabase::removeDatabase(m_historyConnection);
+    }
     // The history is made by the drill's first answer; until then there is nothing to send.
     if (!QFileInfo::exists(m_options.historyPath))
         return false;
@@ -108,6 +125,7 @@ bool ClassSender::openHistory()
         if (db.open() && q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
             && q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS answers_unsent ON answers(id) WHERE sent = 0"))) {
             m_historyOpen = true;
+            m_historyFile = fileIdentity(m_options.historyPath);
             return true;
         }
     }

@@ -65,6 +65,7 @@ private:
     QString m_historyConnection;
     QString m_serverConnection;
     bool m_historyOpen = false;
+    quint64 m_historyFile = 0; // the file the connection has open
     bool m_serverOpen = false;
     QTimer *m_timer = nullptr;
     int m_retryMs = 0;

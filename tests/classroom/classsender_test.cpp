@@ -3,6 +3,7 @@
 #include "historystore.h"
 #include "tempfolders.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QSet>
 #include <QSqlDatabase>
@@ -245,4 +246,54 @@ TEST_F(Sending, QuitWaitsNoLongerThanAskedForAServerThatNeverAnswers)
     EXPECT_LT(clock.elapsed(), 4000);
     EXPECT_EQ(readLocal(history).sent, 0);
     ::close(listener); // the sender's connection fails now, and its thread ends
+}
+
+// The password is libpq's business: it comes from ~/.pgpass, never from the address.
+TEST_F(Sending, APasswordComesFromPgpass)
+{
+    REQUIRE_POSTGRES();
+    PostgresServer &server = *sharedServer();
+    const QString db = preparedClass({QStringLiteral("lotte")});
+    server.psql(QStringLiteral("ALTER ROLE lotte PASSWORD 'klaver-7'"), db);
+    ASSERT_TRUE(server.requirePassword(QStringLiteral("lotte"))) << server.error().toStdString();
+    writeHistory(history, QStringLiteral("Lotte"), 5);
+    const QString pgpass = QDir::homePath() + QStringLiteral("/.pgpass");
+    QFile::remove(pgpass);
+
+    ClassLink without(quick(server.uri(QStringLiteral("lotte"), db), history));
+    ClassProblem told = ClassProblem::None;
+    QObject::connect(&without.sender(), &ClassSender::problemChanged, [&](ClassProblem problem, const QString &) { told = problem; });
+    without.start();
+    ASSERT_TRUE(waitUntil([&] { return told != ClassProblem::None; }, 10000));
+    EXPECT_EQ(told, ClassProblem::Refused);
+    without.stop(2000);
+
+    QFile file(pgpass);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("*:*:*:lotte:klaver-7\n");
+    file.close();
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner); // libpq ignores a file others may read
+    ClassLink with(quick(server.uri(QStringLiteral("lotte"), db), history));
+    with.start();
+    EXPECT_TRUE(waitUntil([&] { return with.sender().sentCount() == 5; }, 10000));
+    with.stop(2000);
+    QFile::remove(pgpass);
+}
+
+// A history set aside (it was damaged) and started anew: the new file's answers go too.
+TEST_F(Sending, AHistoryStartedAnewIsFollowed)
+{
+    REQUIRE_POSTGRES();
+    PostgresServer &server = *sharedServer();
+    const QString db = preparedClass({QStringLiteral("mia")});
+    writeHistory(history, QStringLiteral("Mia"), 10);
+    ClassLink link(quick(server.uri(QStringLiteral("mia"), db), history));
+    link.start();
+    ASSERT_TRUE(waitUntil([&] { return link.sender().sentCount() == 10; }, 10000));
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::rename(history + QLatin1String(suffix), history + QStringLiteral(".damaged") + QLatin1String(suffix));
+    writeHistory(history, QStringLiteral("Mia"), 7);
+    EXPECT_TRUE(waitUntil([&] { return link.sender().sentCount() == 17; }, 10000)) << link.sender().sentCount();
+    link.stop(2000);
+    EXPECT_EQ(readLocal(history).sent, 7);
 }

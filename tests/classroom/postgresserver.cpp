@@ -257,3 +257,20 @@ bool PostgresServer::createDatabase(const QString &name)
     psql(QStringLiteral("CREATE DATABASE \"%1\"").arg(name), QStringLiteral("postgres"), adminRole(), &ok);
     return ok;
 }
+
+bool PostgresServer::requirePassword(const QString &role)
+{
+    QFile file(m_dataFolder + QStringLiteral("/pg_hba.conf"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray rules = file.readAll();
+    file.close();
+    // The first line that matches decides.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    file.write("local all " + role.toUtf8() + " scram-sha-256\n" + rules);
+    file.close();
+    bool ok = false;
+    psql(QStringLiteral("SELECT pg_reload_conf()"), QStringLiteral("postgres"), adminRole(), &ok);
+    return ok;
+}

@@ -44,6 +44,8 @@ public:
     QStringList psql(const QString &sql, const QString &database = QStringLiteral("postgres"),
                      const QString &role = adminRole(), bool *ok = nullptr);
     bool createDatabase(const QString &name);
+    // From now on 'role' logs in only with its password (SCRAM), as on a real server.
+    bool requirePassword(const QString &role);
 
 private:
     bool launch();
