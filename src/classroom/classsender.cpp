@@ -303,7 +303,7 @@ ClassLink::ClassLink(ClassSender::Options options, QObject *parent) : QObject(pa
 ClassLink::~ClassLink()
 {
     stop(0);
-    if (m_thread && m_thread->isFinished()) {
+    if (m_thread && !m_thread->isRunning()) {
         delete m_sender;
         delete m_thread;
     }

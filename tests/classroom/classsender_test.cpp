@@ -237,7 +237,9 @@ TEST_F(Sending, QuitWaitsNoLongerThanAskedForAServerThatNeverAnswers)
 
     ClassSender::Options options = quick(
         QStringLiteral("postgresql://kim@127.0.0.1:%1/class?connect_timeout=20").arg(ntohs(address.sin_port)), history);
-    auto *link = new ClassLink(options); // left to the end of the process when it cannot stop
+    auto *link = new ClassLink(options); // a link that cannot stop leaves its thread and sender behind
+    ClassSender *sender = &link->sender();
+    QThread *thread = sender->thread();
     link->start();
     QThread::msleep(300); // the sender is waiting for the server's first word
     QElapsedTimer clock;
@@ -246,6 +248,10 @@ TEST_F(Sending, QuitWaitsNoLongerThanAskedForAServerThatNeverAnswers)
     EXPECT_LT(clock.elapsed(), 4000);
     EXPECT_EQ(readLocal(history).sent, 0);
     ::close(listener); // the sender's connection fails now, and its thread ends
+    ASSERT_TRUE(thread->wait(30000));
+    delete link;
+    delete sender;
+    delete thread;
 }
 
 // The password is libpq's business: it comes from ~/.pgpass, never from the address.

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <pwd.h>
 #include <signal.h>
@@ -165,9 +166,13 @@ bool PostgresServer::launch()
     // A session of its own, so that kill() reaches the postmaster and its backends together.
     const pid_t pid = ::fork();
     if (pid == 0) {
+        // Only async-signal-safe calls here: other threads of the test may hold locks.
         ::setsid();
-        if (FILE *out = std::freopen(log.constData(), "a", stderr))
-            ::dup2(::fileno(out), 1);
+        const int out = ::open(log.constData(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+        if (out >= 0) {
+            ::dup2(out, 1);
+            ::dup2(out, 2);
+        }
         ::execvp(argv[0], argv.data());
         ::_exit(127);
     }
