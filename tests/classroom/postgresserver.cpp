@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
 
@@ -98,7 +99,7 @@ QStringList PostgresServer::asServerUser(const QStringList &command) const
     if (!account)
         return command;
     // setpriv runs the command in place (no fork), so the process id is the server's own.
-    return QStringList{QStringLiteral("setpriv"), QStringLiteral("--reuid=%1").arg(account->pw_uid),
+    return QStringList{QStandardPaths::findExecutable(QStringLiteral("setpriv")), QStringLiteral("--reuid=%1").arg(account->pw_uid),
                        QStringLiteral("--regid=%1").arg(account->pw_gid), QStringLiteral("--clear-groups"),
                        QStringLiteral("--")}
            + command;
