@@ -14,17 +14,27 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QThread>
 #include <QVBoxLayout>
 
-#include <memory>
 
 namespace {
 
 constexpr int kColumns = 2 + kTables; // learner, tables 1 to 12, answers
+
+// Reads the class on its own thread; the roll is read once the thread has finished.
+class ClassReader : public QThread
+{
+public:
+    explicit ClassReader(QString uri) : m_uri(std::move(uri)) {}
+    ClassRoll roll;
+
+private:
+    void run() override { roll = ClassRoll::read(m_uri); }
+    QString m_uri;
+};
 
 } // namespace
 
@@ -100,13 +110,12 @@ void TFClass::refresh()
     const int generation = ++m_generation;
     Status->setText(m_texts.text(u"vClassReading"));
     RefreshBtn->setEnabled(false);
-    auto result = std::make_shared<ClassRoll>();
-    QThread *reader = QThread::create([uri = m_uri, result] { *result = ClassRoll::read(uri); });
-    QPointer<TFClass> window(this);
-    connect(reader, &QThread::finished, this, [this, window, reader, result, generation] {
-        reader->deleteLater();
-        if (window && generation == m_generation)
-            showClass(*result);
+    auto *reader = new ClassReader(m_uri);
+    connect(reader, &QThread::finished, reader, &QObject::deleteLater);
+    // Not delivered once the window is gone: the reader then only ends and goes.
+    connect(reader, &QThread::finished, this, [this, reader, generation] {
+        if (generation == m_generation)
+            showClass(reader->roll);
     });
     reader->start();
 }
