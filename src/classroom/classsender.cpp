@@ -140,6 +140,7 @@ bool ClassSender::openServer()
         return true;
     ClassProblem problem = ClassProblem::None;
     QString detail;
+    ++m_attempts;
     if (!ClassServerLink::connect(m_options.uri, m_serverConnection, problem, detail)) {
         failed(problem, detail);
         return false;

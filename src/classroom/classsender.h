@@ -42,6 +42,7 @@ public:
 
     // Read from any thread.
     qint64 sentCount() const { return m_sent.load(); }
+    int connectionAttempts() const { return m_attempts.load(); }
 
 signals:
     // A new kind of trouble (None once answers go through again).
@@ -76,6 +77,7 @@ private:
 
     std::atomic<qint64> m_deadline{0}; // once finishing: when to stop, on the monotonic clock
     std::atomic<qint64> m_sent{0};
+    std::atomic<int> m_attempts{0};
 };
 
 // The sender on its thread, owned by the window thread. Nothing here waits on the network, but

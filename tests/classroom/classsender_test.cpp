@@ -1,4 +1,5 @@
 #include "classfixture.h"
+#include "classroll.h"
 #include "classsender.h"
 #include "historystore.h"
 #include "tempfolders.h"
@@ -11,6 +12,7 @@
 
 #include <iostream>
 #include <memory>
+#include <numeric>
 
 namespace {
 
@@ -302,4 +304,61 @@ TEST_F(Sending, AHistoryStartedAnewIsFollowed)
     EXPECT_TRUE(waitUntil([&] { return link.sender().sentCount() == 17; }, 10000)) << link.sender().sentCount();
     link.stop(2000);
     EXPECT_EQ(readLocal(history).sent, 7);
+}
+
+// Each failure in a row doubles the wait before the next try, up to the last delay.
+TEST_F(Sending, RetriesWithAGrowingDelay)
+{
+    writeHistory(history, QStringLiteral("Nils"), 3);
+    ClassSender::Options options =
+        quick(QStringLiteral("postgresql://nils@/class?host=%2Ftmp%2Fno-server-here&port=5999"), history);
+    options.firstRetryMs = 50;
+    options.lastRetryMs = 800;
+    ClassLink link(options);
+    link.start();
+    QThread::msleep(2500);
+    link.stop(2000);
+    // 50, 100, 200, 400, 800, 800... ms: 6 or 7 tries in 2.5 s, where a steady 50 ms would make 50.
+    EXPECT_GE(link.sender().connectionAttempts(), 4);
+    EXPECT_LE(link.sender().connectionAttempts(), 9);
+    EXPECT_EQ(readLocal(history).sent, 0);
+}
+
+TEST(ClassSummary, SumsEachLearnerAndTheClassesWeakestFacts)
+{
+    const auto answers = [](std::initializer_list<std::tuple<int, int, Verdict>> list) {
+        QVector<AnswerRecord> records;
+        qint64 moment = 1'700'000'000'000LL;
+        for (const auto &[table, multiplier, verdict] : list) {
+            AnswerRecord r;
+            r.moment = ++moment;
+            r.judged = {table, multiplier, FactOperation::Multiply, false, false, verdict, QString()};
+            r.thinkingMs = 1000;
+            records << r;
+        }
+        return records;
+    };
+    QVector<ClassLearner> learners{
+        {"tom1", "Tom", answers({{3, 4, Verdict::Right}, {3, 4, Verdict::Right}, {3, 4, Verdict::Right},
+                                 {8, 7, Verdict::Wrong}, {8, 7, Verdict::Wrong}})},
+        {"tom2", "tom", answers({{8, 7, Verdict::WrongLate}, {9, 9, Verdict::Wrong}})},
+        {"uma", "Uma", answers({{9, 9, Verdict::RightLate}, {2, 2, Verdict::Right}})},
+    };
+    for (int t = 1; t <= 12; ++t) // more missed facts than the list holds
+        learners[2].records += answers({{t, 11, Verdict::NothingTyped}});
+
+    const ClassSummary summary = ClassSummary::build(learners);
+    ASSERT_EQ(summary.rows.size(), 3);
+    EXPECT_EQ(summary.rows[0].name, "Tom (tom1)");
+    EXPECT_EQ(summary.rows[1].name, "tom (tom2)");
+    EXPECT_EQ(summary.rows[2].name, "Uma");
+    EXPECT_EQ(summary.rows[0].mastered[2], 1); // 4 x 3: three right and fluent
+    EXPECT_EQ(summary.rows[0].answers, 5);
+    EXPECT_EQ(std::accumulate(summary.rows[1].mastered.begin(), summary.rows[1].mastered.end(), 0), 0);
+
+    ASSERT_EQ(summary.weakest.size(), ClassSummary::kWeakest);
+    const ClassSummary::WeakFact &worst = summary.weakest.first();
+    EXPECT_EQ(std::tuple(worst.table, worst.multiplier, worst.misses, worst.learners), std::tuple(8, 7, 3, 2));
+    const ClassSummary::WeakFact &second = summary.weakest.at(1);
+    EXPECT_EQ(std::tuple(second.table, second.multiplier, second.misses, second.learners), std::tuple(9, 9, 2, 2));
 }
