@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 ClassroomLink::ClassroomLink(ProgramState &state, QMainWindow *startWindow)
     : m_state(state), m_start(startWindow), m_uri(state.settings.ClassServer)
@@ -78,6 +79,10 @@ void ClassroomLink::tell(ClassProblem problem, const QString &detail)
         return;
     m_told.insert(int(problem));
     const Captions texts = LanguageCatalog::LoadCaptions(m_state.languageFile(), ClassTexts::section);
-    QWidget *modal = QApplication::activeModalWidget();
-    showNotice(modal ? modal : m_start, ClassTexts::message(texts, problem, m_uri, detail));
+    // Once the step running now has ended (at start-up, once the start window is there), over
+    // the modal window then open, so it can be answered at once.
+    QTimer::singleShot(0, m_start, [start = m_start, text = ClassTexts::message(texts, problem, m_uri, detail)] {
+        QWidget *modal = QApplication::activeModalWidget();
+        showNotice(modal ? modal : start, text);
+    });
 }

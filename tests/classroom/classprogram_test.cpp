@@ -127,3 +127,23 @@ TEST_F(ProgramInClass, WithoutAServerNothingIsAdded)
     program.reset();
     EXPECT_FALSE(userFile("sys/Multable.ini").contains("[CLASS]"));
 }
+
+// A password written into Multable.ini by hand is refused, said once, and not written back.
+TEST_F(ProgramInClass, APasswordInTheSettingsIsRefusedAndNotWrittenBack)
+{
+    install();
+    configure(QStringLiteral("postgresql://kai:hunter2@school.example/class4b?sslmode=require"));
+    start();
+    ASSERT_TRUE(waitUntil([&] { return !notices().isEmpty(); }, 5000));
+    const QStringList told = notices();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told.first(), "The class server address postgresql://kai@school.example/class4b?sslmode=require cannot be "
+                            "used (the address holds a password: keep it in ~/.pgpass instead). The answers stay on "
+                            "this computer.");
+    EXPECT_FALSE(program->classroom().isSending());
+    menuItem("Quit")->trigger();
+    program.reset();
+    const QByteArray ini = userFile("sys/Multable.ini");
+    EXPECT_FALSE(ini.contains("hunter2"));
+    EXPECT_TRUE(ini.contains("[CLASS]\r\nServer=postgresql://kai@school.example/class4b?sslmode=require\r\n")) << ini.data();
+}
