@@ -33,7 +33,8 @@ AnswerRecord sample(qint64 i)
 
 enum class Server { None, Reachable, Unreachable };
 
-void storeAnswers(benchmark::State &state, Server server)
+// 'gapUs' between answers, during which the sender works; 'idleMs' between its looks for answers.
+void storeAnswers(benchmark::State &state, Server server, int gapUs = 200, int idleMs = 20)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(HistoryStore::kFileName);
@@ -44,7 +45,7 @@ void storeAnswers(benchmark::State &state, Server server)
     if (server != Server::None) {
         ClassSender::Options options;
         options.historyPath = path;
-        options.idleMs = 20; // sending all the time, as thirty answers a minute never would
+        options.idleMs = idleMs;
         options.firstRetryMs = 20;
         options.lastRetryMs = 100;
         options.uri = server == Server::Reachable
@@ -61,7 +62,7 @@ void storeAnswers(benchmark::State &state, Server server)
         store.append(sample(i++));
         micros.push_back(timer.nsecsElapsed() / 1000.0);
         state.PauseTiming();
-        QThread::usleep(200); // the drill's pace is far slower; this leaves the sender room to work
+        QThread::usleep(gapUs);
         state.ResumeTiming();
     }
     if (link) {
@@ -77,9 +78,20 @@ void storeAnswers(benchmark::State &state, Server server)
 void BM_StoreAnswer_NoClassServer(benchmark::State &state) { storeAnswers(state, Server::None); }
 void BM_StoreAnswer_ServerReachable(benchmark::State &state) { storeAnswers(state, Server::Reachable); }
 void BM_StoreAnswer_ServerUnreachable(benchmark::State &state) { storeAnswers(state, Server::Unreachable); }
+// Answers 0.2 ms apart and the sender looking every 20 ms: far more often than a drill, so the
+// sender's marks meet the drill's answers at their worst.
 BENCHMARK(BM_StoreAnswer_NoClassServer)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreAnswer_ServerReachable)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StoreAnswer_ServerUnreachable)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
+// At a quick child's pace, ten answers a second, with the sender as the program runs it.
+void BM_StoreAnswer_DrillPace_NoClassServer(benchmark::State &state) { storeAnswers(state, Server::None, 100'000, 2000); }
+void BM_StoreAnswer_DrillPace_ServerReachable(benchmark::State &state)
+{
+    storeAnswers(state, Server::Reachable, 100'000, 2000);
+}
+BENCHMARK(BM_StoreAnswer_DrillPace_NoClassServer)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreAnswer_DrillPace_ServerReachable)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
