@@ -95,7 +95,7 @@ void ClassSender::finishNow()
     if (m_timer)
         m_timer->stop();
     // Only on a link already open: a server that was out of reach would hold the quit longer.
-    if (m_serverOpen && m_historyOpen && !pastDeadline()) {
+    if (m_serverOpen && !pastDeadline() && openHistory()) {
         while (!pastDeadline() && sendBatch() > 0) {
         }
     }
@@ -119,9 +119,9 @@ bool ClassSender::openHistory()
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_historyConnection);
         db.setDatabaseName(m_options.historyPath);
         QSqlQuery q(db);
-        // The answers not yet sent, found without reading the whole history.
-        // As the drill's own connection writes: the marks wait for no disk flush, so the drill's
-        // next answer seldom finds the file locked, and never for long.
+        // Written as the drill's own connection writes: the marks wait for no disk flush, so the
+        // drill's next answer seldom finds the file locked, and never for long. The index finds
+        // the answers not yet sent without reading the whole history.
         if (db.open() && q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"))
             && q.exec(QStringLiteral("CREATE INDEX IF NOT EXISTS answers_unsent ON answers(id) WHERE sent = 0"))) {
             m_historyOpen = true;
@@ -324,7 +324,8 @@ bool ClassLink::stop(int ms)
     if (!m_thread->isRunning())
         return true;
     const QDeadlineTimer deadline(ms);
-    m_sender->requestFinish(ms);
+    // The last batch begun before the sender's deadline still has time to be answered.
+    m_sender->requestFinish(qMax(0, ms - ms / 4));
     QMetaObject::invokeMethod(m_sender, &ClassSender::finishNow, Qt::QueuedConnection);
     if (m_thread->wait(deadline))
         return true;

@@ -362,3 +362,27 @@ TEST(ClassSummary, SumsEachLearnerAndTheClassesWeakestFacts)
     const ClassSummary::WeakFact &second = summary.weakest.at(1);
     EXPECT_EQ(std::tuple(second.table, second.multiplier, second.misses, second.learners), std::tuple(9, 9, 2, 2));
 }
+
+// Quit sends what was stored since the sender last looked, in its last round.
+TEST_F(Sending, StoppingSendsWhatWasStoredSinceTheLastLook)
+{
+    REQUIRE_POSTGRES();
+    PostgresServer &server = *sharedServer();
+    const QString db = preparedClass({QStringLiteral("olga")});
+    writeHistory(history, QStringLiteral("Olga"), 4);
+    ClassSender::Options options = quick(server.uri(QStringLiteral("olga"), db), history);
+    options.idleMs = 600000; // it would not look again before the end
+    ClassLink link(options);
+    link.start();
+    ASSERT_TRUE(waitUntil([&] { return link.sender().sentCount() == 4; }, 10000));
+    {
+        HistoryStore store;
+        ASSERT_EQ(store.open(history), HistoryStore::OpenResult::Opened);
+        store.setCurrentLearner(store.learners().constFirst().id);
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(store.append(AnswerRecord{100 + i, {2, 3, FactOperation::Multiply, false, false, Verdict::Right, "6"}, 800}));
+    }
+    EXPECT_TRUE(link.stop(2000));
+    EXPECT_EQ(link.sender().sentCount(), 7);
+    EXPECT_EQ(readLocal(history).sent, 7);
+}
