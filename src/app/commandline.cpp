@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "classoptions.h"
+
 #include <QCommandLineParser>
 
 #include <set>
@@ -49,54 +51,6 @@ const QStringList kQtOptionsWithValue = {
 };
 const QStringList kQtFlags = {QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
                               QStringLiteral("dograb"), QStringLiteral("sync")};
-
-// The class server's options: preparing a class database, and the teacher's report.
-struct ClassOptions
-{
-    QCommandLineOption init{QStringLiteral("class-init"),
-                            QStringLiteral("Prepares the class database at URI (postgresql://user@host/database) "
-                                           "for the answers of a class, and ends."),
-                            QStringLiteral("uri")};
-    QCommandLineOption report{QStringLiteral("class-report"),
-                              QStringLiteral("Writes the class report of --class-server as PDF (--pdf): each "
-                                             "learner's mastery of each table and the class's weakest facts.")};
-    QCommandLineOption server{QStringLiteral("class-server"),
-                              QStringLiteral("The class database that --class-report reads."), QStringLiteral("uri")};
-};
-
-std::optional<CommandLine> parseClassOptions(const QCommandLineParser &parser, const ClassOptions &options,
-                                             const QCommandLineOption &language, const QCommandLineOption &pdf)
-{
-    const bool init = parser.isSet(options.init);
-    const bool report = parser.isSet(options.report) || parser.isSet(options.server);
-    if (!init && !report)
-        return std::nullopt;
-    if (parser.isSet(QStringLiteral("worksheet")) || (init && report))
-        return failure(QStringLiteral("--worksheet, --class-init and --class-report go one at a time"));
-    CommandLine line;
-    if (init) {
-        if (parser.isSet(language) || parser.isSet(pdf))
-            return failure(QStringLiteral("--class-init takes no other option"));
-        line.action = CommandLine::Action::ClassInit;
-        line.classRequest.server = parser.value(options.init);
-        return line;
-    }
-    if (!parser.isSet(options.report))
-        return failure(QStringLiteral("--class-server goes with --class-report"));
-    line.action = CommandLine::Action::ClassReport;
-    line.classRequest.server = parser.value(options.server);
-    if (line.classRequest.server.isEmpty())
-        return failure(QStringLiteral("--class-report needs --class-server URI"));
-    if (parser.isSet(language)) {
-        line.classRequest.language = parser.value(language);
-        if (line.classRequest.language->isEmpty())
-            return failure(QStringLiteral("--language needs a language code"));
-    }
-    line.classRequest.pdfPath = parser.value(pdf);
-    if (line.classRequest.pdfPath.isEmpty())
-        return failure(QStringLiteral("--class-report needs --pdf FILE"));
-    return line;
-}
 
 } // namespace
 
