@@ -182,15 +182,42 @@ void ClassSender::round()
         m_timer->start(m_options.idleMs);
 }
 
+// One INSERT of 'rows': committed whole by the server, or not at all.
+bool ClassSender::insertRows(const QVector<QVariantList> &rows, QSqlError &error)
+{
+    QSqlDatabase server = QSqlDatabase::database(m_serverConnection, false);
+    QString sql = QString::fromLatin1(kInsertColumns);
+    const QString tuple = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?)");
+    for (qsizetype i = 0; i < rows.size(); ++i)
+        sql += (i ? QStringLiteral(",") : QString()) + tuple;
+    sql += QStringLiteral(" ON CONFLICT (uid) DO NOTHING");
+    QSqlQuery insert(server);
+    if (insert.prepare(sql)) {
+        for (const QVariantList &row : rows) {
+            Q_ASSERT(row.size() == kColumns);
+            for (const QVariant &value : row)
+                insert.addBindValue(value);
+        }
+        if (insert.exec())
+            return true;
+    }
+    error = insert.lastError();
+    return false;
+}
+
 int ClassSender::sendBatch()
 {
     QSqlDatabase history = QSqlDatabase::database(m_historyConnection, false);
     QSqlQuery read(history);
     read.setForwardOnly(true);
+    QStringList refused;
+    for (const qint64 id : std::as_const(m_refused))
+        refused << QString::number(id);
     read.prepare(QStringLiteral("SELECT a.id, a.uid, l.name, a.moment, a.table_no, a.multiplier, a.operation, a.crossed,"
                                 " a.replayed, a.verdict, a.answer, a.thinking_ms"
                                 " FROM answers a JOIN learners l ON l.id = a.learner"
-                                " WHERE a.sent = 0 ORDER BY a.id LIMIT ?"));
+                                " WHERE a.sent = 0%1 ORDER BY a.id LIMIT ?")
+                     .arg(refused.isEmpty() ? QString() : QStringLiteral(" AND a.id NOT IN (%1)").arg(refused.join(u','))));
     read.addBindValue(m_options.batchSize);
     if (!read.exec()) {
         // The history is busy or being replaced: try again later, quietly; nothing is lost.
@@ -201,10 +228,10 @@ int ClassSender::sendBatch()
         m_timer->start(m_options.idleMs);
         return -1;
     }
-    QStringList ids;
+    QVector<qint64> ids;
     QVector<QVariantList> rows;
     while (read.next()) {
-        ids << read.value(0).toString();
+        ids << read.value(0).toLongLong();
         QVariantList row;
         row << read.value(1).toString() << read.value(2).toString() << read.value(3).toLongLong()
             << read.value(4).toInt() << read.value(5).toInt() << read.value(6).toInt()
@@ -216,46 +243,56 @@ int ClassSender::sendBatch()
     if (rows.isEmpty())
         return 0;
 
-    QSqlDatabase server = QSqlDatabase::database(m_serverConnection, false);
-    QString sql = QString::fromLatin1(kInsertColumns);
-    const QString tuple = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?)");
-    for (qsizetype i = 0; i < rows.size(); ++i)
-        sql += (i ? QStringLiteral(",") : QString()) + tuple;
-    sql += QStringLiteral(" ON CONFLICT (uid) DO NOTHING");
-    QSqlQuery insert(server);
-    bool ok = insert.prepare(sql);
-    if (ok) {
-        for (const QVariantList &row : rows) {
-            Q_ASSERT(row.size() == kColumns);
-            for (const QVariant &value : row)
-                insert.addBindValue(value);
+    QVector<qint64> stored; // what the server has committed
+    QSqlError error;
+    if (insertRows(rows, error)) {
+        stored = ids;
+    } else {
+        ClassProblem problem = statementProblem(QSqlDatabase::database(m_serverConnection, false), error);
+        if (problem == ClassProblem::Failed) {
+            // The server refused some answer of the batch: each goes alone, so that one it will
+            // not take holds back no other. Those it refuses stay here, unsent, and are tried
+            // again at the next start.
+            for (qsizetype i = 0; i < rows.size() && problem == ClassProblem::Failed; ++i) {
+                QSqlError one;
+                if (insertRows({rows.at(i)}, one)) {
+                    stored << ids.at(i);
+                    continue;
+                }
+                problem = statementProblem(QSqlDatabase::database(m_serverConnection, false), one);
+                if (problem == ClassProblem::Failed) {
+                    m_refused.insert(ids.at(i));
+                    error = one;
+                }
+            }
         }
-        ok = insert.exec(); // one statement: committed whole, or not at all
+        if (problem != ClassProblem::Failed) {
+            closeServer();
+            failed(problem, error.databaseText().trimmed());
+            return -1;
+        }
+        tell(ClassProblem::Failed, error.databaseText().trimmed());
     }
-    if (!ok) {
-        const QSqlError error = insert.lastError();
-        const ClassProblem problem = statementProblem(server, error);
-        insert = QSqlQuery();
-        server = QSqlDatabase();
-        closeServer();
-        failed(problem, error.databaseText().trimmed());
-        return -1;
-    }
-    insert = QSqlQuery();
 
     // Marked only now that the server has them. Should marking fail, they go again, and the
     // server keeps each id once.
-    QSqlQuery mark(history);
-    if (history.transaction()) {
-        if (mark.exec(QStringLiteral("UPDATE answers SET sent = 1 WHERE id IN (%1)").arg(ids.join(u','))))
-            history.commit();
-        else
-            history.rollback();
+    if (!stored.isEmpty()) {
+        QStringList marked;
+        for (const qint64 id : std::as_const(stored))
+            marked << QString::number(id);
+        QSqlQuery mark(history);
+        if (history.transaction()) {
+            if (mark.exec(QStringLiteral("UPDATE answers SET sent = 1 WHERE id IN (%1)").arg(marked.join(u','))))
+                history.commit();
+            else
+                history.rollback();
+        }
+        m_sent += stored.size();
+        emit batchSent(int(stored.size()));
     }
     m_retryMs = 0;
-    m_sent += rows.size();
-    tell(ClassProblem::None, QString());
-    emit batchSent(int(rows.size()));
+    if (m_refused.isEmpty())
+        tell(ClassProblem::None, QString());
     return 1;
 }
 

@@ -3,11 +3,15 @@
 #include "classserverlink.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QVariantList>
+#include <QVector>
 
 #include <atomic>
 #include <memory>
 
+class QSqlError;
 class QThread;
 class QTimer;
 
@@ -57,6 +61,7 @@ private:
     bool openServer();
     // One batch: 1 sent, 0 nothing left, -1 failed.
     int sendBatch();
+    bool insertRows(const QVector<QVariantList> &rows, QSqlError &error);
     void failed(ClassProblem problem, const QString &detail);
     void tell(ClassProblem problem, const QString &detail);
     void closeServer();
@@ -76,6 +81,7 @@ private:
     bool pastDeadline() const;
 
     std::atomic<qint64> m_deadline{0}; // once finishing: when to stop, on the monotonic clock
+    QSet<qint64> m_refused; // answers the server would not take, left out until the next start
     std::atomic<qint64> m_sent{0};
     std::atomic<int> m_attempts{0};
 };

@@ -386,3 +386,26 @@ TEST_F(Sending, StoppingSendsWhatWasStoredSinceTheLastLook)
     EXPECT_EQ(link.sender().sentCount(), 7);
     EXPECT_EQ(readLocal(history).sent, 7);
 }
+
+// An answer the server will not take (here a rule of the server's own) holds back no other: the
+// rest arrive, it stays here unsent, and the trouble is told once.
+TEST_F(Sending, AnAnswerTheServerRefusesHoldsBackNoOther)
+{
+    REQUIRE_POSTGRES();
+    PostgresServer &server = *sharedServer();
+    const QString db = preparedClass({QStringLiteral("pia")});
+    server.psql(QStringLiteral("ALTER TABLE quorvel.answers ADD CONSTRAINT no_seven CHECK (answer <> '7')"), db);
+    writeHistory(history, QStringLiteral("Pia"), 30); // answers "0" to "29": one is "7"
+    ClassLink link(quick(server.uri(QStringLiteral("pia"), db), history));
+    QVector<ClassProblem> told;
+    QObject::connect(&link.sender(), &ClassSender::problemChanged,
+                     [&](ClassProblem problem, const QString &) { told << problem; });
+    link.start();
+    ASSERT_TRUE(waitUntil([&] { return link.sender().sentCount() == 29; }, 10000)) << link.sender().sentCount();
+    waitUntil([] { return false; }, 300); // later rounds
+    EXPECT_TRUE(link.stop(2000));
+    EXPECT_EQ(told, QVector<ClassProblem>{ClassProblem::Failed});
+    EXPECT_EQ(readLocal(history).sent, 29);
+    EXPECT_EQ(server.psql(QStringLiteral("SELECT count(*), count(*) FILTER (WHERE answer = '7') FROM quorvel.answers"), db),
+              QStringList{"29|0"});
+}
