@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "classoptions.h"
+
 #include <QCommandLineParser>
 
 #include <set>
@@ -81,7 +83,8 @@ QStringList CommandLine::withoutQtOptions(const QStringList &arguments)
 QString CommandLine::usage()
 {
     return QStringLiteral("Usage: quorvel [--worksheet SHEET --pdf FILE [--tables LIST] [--operation MODE] "
-                          "[--language CODE] [--learner NAME]] [--help] [--version]");
+                          "[--language CODE] [--learner NAME]] [--class-init URI] [--class-report --class-server URI "
+                          "[--language CODE] --pdf FILE] [--help] [--version]");
 }
 
 CommandLine CommandLine::parse(const QStringList &arguments)
@@ -121,6 +124,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("The PDF file to write."),
                                  QStringLiteral("file"));
     parser.addOptions({worksheet, tables, operation, language, learner, pdf});
+    const ClassOptions classOptions;
+    parser.addOptions({classOptions.init, classOptions.report, classOptions.server});
 
     if (!parser.parse(arguments))
         return failure(parser.errorText());
@@ -141,6 +146,8 @@ CommandLine CommandLine::parse(const QStringList &arguments)
     if (arguments.size() <= 1)
         return {};
 
+    if (const std::optional<CommandLine> classLine = parseClassOptions(parser, classOptions, language, pdf))
+        return *classLine;
     if (!parser.isSet(worksheet))
         return failure(QStringLiteral("--tables, --operation, --language, --learner and --pdf go with --worksheet"));
     CommandLine line;

@@ -13,6 +13,8 @@ struct CommandLine
         ShowHelp,
         ShowVersion, // the about box's version line
         MakeWorksheet,
+        ClassInit,   // prepares a class database on a server
+        ClassReport, // writes the class report as PDF
         Error, // 'error' says what is wrong; the program ends with status 2
     };
 
@@ -27,9 +29,18 @@ struct CommandLine
         QString pdfPath;
     };
 
+    // What --class-init and --class-report ask for.
+    struct Class
+    {
+        QString server; // a libpq address, postgresql://...
+        std::optional<QString> language;
+        QString pdfPath;
+    };
+
     Action action = Action::RunProgram;
     QString error;
     Worksheet worksheet;
+    Class classRequest;
     QString helpText;
 
     // 'arguments' starts with the program's name, as QCoreApplication::arguments() does.

@@ -1,3 +1,4 @@
+#include "classcommand.h"
 #include "commandline.h"
 #include "fileversion.h"
 #include "mainblock.h"
@@ -32,7 +33,8 @@ void withoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext &conte
 int runCommandLine(int argc, char **argv, const QStringList &arguments)
 {
     std::unique_ptr<QCoreApplication> app;
-    if (CommandLine::parse(arguments).action == CommandLine::Action::MakeWorksheet) {
+    const CommandLine::Action action = CommandLine::parse(arguments).action;
+    if (action == CommandLine::Action::MakeWorksheet || action == CommandLine::Action::ClassReport) {
         g_qtMessages = qInstallMessageHandler(withoutRuntimeFolderWarning);
         qputenv("QT_QPA_PLATFORM", "offscreen");
         app = std::make_unique<QGuiApplication>(argc, argv);
@@ -59,6 +61,10 @@ int runCommandLine(int argc, char **argv, const QStringList &arguments)
         if (line.worksheet.sheet == QLatin1String("weak"))
             return makeWeakSheet(line.worksheet, DataFolders::forRunningProgram(), WebLinks::kHomePage, errors);
         return makeWorksheet(line.worksheet, DataFolders::forRunningProgram(), WebLinks::kHomePage, errors);
+    case CommandLine::Action::ClassInit:
+        return initClass(line.classRequest, out, errors);
+    case CommandLine::Action::ClassReport:
+        return makeClassReport(line.classRequest, DataFolders::forRunningProgram(), errors);
     case CommandLine::Action::RunProgram:
         break;
     }

@@ -24,6 +24,9 @@ struct Settings
     bool Adaptive = false; // the drill chooses what the child needs to practise
     QString Learner;       // the child practising; empty until the answer history names one
 
+    // [CLASS]: the class server's libpq address (postgresql://role@host/database); empty for none.
+    QString ClassServer;
+
     static constexpr int kLanguageLength = 8;
     static constexpr ColorValue kDefaultColor = 32647; // red 0x87, green 0x7F, blue 0
 };

@@ -16,6 +16,7 @@ const QString CHRONO = QStringLiteral("CHRONO");
 const QString SON = QStringLiteral("SON");
 const QString BACKGRD = QStringLiteral("BACKGRD");
 const QString PRACTICE = QStringLiteral("PRACTICE");
+const QString CLASS = QStringLiteral("CLASS");
 } // namespace
 
 QString unicodeValue(const QString &stored)
@@ -76,6 +77,7 @@ void load(const IniFile &file, Settings &s, GradientProperties &background)
                                  : GradientOrientation::Horizontal;
     s.Adaptive = ini.ReadInteger(PRACTICE, QStringLiteral("Adaptive"), 0) == 1; // anything else is off
     s.Learner = unicodeValue(doc.value(PRACTICE, QStringLiteral("Learner")).value_or(QString()));
+    s.ClassServer = unicodeValue(doc.value(CLASS, QStringLiteral("Server")).value_or(QString())).trimmed();
 }
 
 int readOperation(const IniFile &ini)
@@ -106,6 +108,8 @@ void save(IniFile &ini, const Settings &s, int smallestMultiplier, int operation
     ini.WriteBool(PRACTICE, QStringLiteral("Adaptive"), s.Adaptive);
     if (!s.Learner.isEmpty())
         ini.WriteString(PRACTICE, QStringLiteral("Learner"), storedValue(s.Learner));
+    if (!s.ClassServer.isEmpty())
+        ini.WriteString(CLASS, QStringLiteral("Server"), storedValue(s.ClassServer));
 }
 
 void writeChoiceFile(const QString &path, const QStringList &tables)

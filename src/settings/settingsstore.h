@@ -23,7 +23,7 @@ void load(const IniFile &ini, Settings &settings, GradientProperties &background
 int readOperation(const IniFile &ini);
 
 // Writes every key in the fixed order: GLOBAL, CHRONO, SON, BACKGRD, and CALCULS; then PRACTICE's
-// Adaptive, and its Learner once one is named.
+// Adaptive and its Learner once one is named, and CLASS's Server when one is set.
 // 'smallestMultiplier' is the first allowed multiplier, 'operation' the drill's selected mode (-1 for none).
 // Throws AppError "Unable to write to %s" at the first failed write; earlier keys stay written.
 void save(IniFile &ini, const Settings &settings, int smallestMultiplier, int operation,

@@ -2,6 +2,7 @@
 
 #include "adaptivepractice.h"
 #include "answerhistory.h"
+#include "classroomlink.h"
 #include "languagecatalog.h"
 #include "learnerchooser.h"
 #include "progresstexts.h"
@@ -82,6 +83,8 @@ MainBlock::MainBlock(StartEnvironment environment) : m_sound(m_state, environmen
         m_start->progressItem()->setText(texts.text(u"vProgressMenuItem"));
     };
     progressCaptions();
+    // The class server, when Multable.ini names one: answers are sent from the start.
+    m_classroom = std::make_unique<ClassroomLink>(m_state, m_start.get());
 
     m_soundOptions->setEditor([this] { m_soundEditor->exec(); });
     m_sound.setLinks({
@@ -134,6 +137,7 @@ MainBlock::MainBlock(StartEnvironment environment) : m_sound(m_state, environmen
         [this] { m_background->LoadCaptions(); },
         progressCaptions,
         [this] { m_learners->LoadCaptions(); },
+        [this] { m_classroom->LoadCaptions(); },
         [this] { m_qtTexts.use(m_state.settings.Language); },
     };
     m_start->setLinks(std::move(links));

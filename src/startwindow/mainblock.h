@@ -11,6 +11,7 @@
 class AdaptivePractice;
 class AnswerHistory;
 class LearnerChooser;
+class ClassroomLink;
 class TAfterRecordDlg;
 class TFAbout;
 class TFCalculator;
@@ -54,6 +55,7 @@ public:
     TFSoundTest &soundTest() { return *m_soundTest; }
     TFProgress &progressWindow(); // made at its first opening
     LearnerChooser &learners() { return *m_learners; }
+    ClassroomLink &classroom() { return *m_classroom; }
 
 private:
     ProgramState m_state;
@@ -80,4 +82,5 @@ private:
     std::unique_ptr<TFSoundTest> m_soundTest;
     std::unique_ptr<TFProgress> m_progress;
     LearnerChooser *m_learners = nullptr; // owned by the start window
+    std::unique_ptr<ClassroomLink> m_classroom; // first to go: Quit waits for its last answers there
 };

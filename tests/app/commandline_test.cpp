@@ -86,3 +86,36 @@ TEST(CommandLine, QtOptionsAreLeftToQt)
         EXPECT_EQ(CommandLine::withoutQtOptions(QStringList{"quorvel"} + options), QStringList{"quorvel"} + kept);
     }
 }
+
+TEST(CommandLine, ClassOptions)
+{
+    const QString uri = QStringLiteral("postgresql://t@school/c");
+    const CommandLine init = parse({"--class-init", uri});
+    EXPECT_EQ(init.action, CommandLine::Action::ClassInit);
+    EXPECT_EQ(init.classRequest.server, uri);
+    const CommandLine report = parse({"--class-report", "--class-server", uri, "--language", "de", "--pdf", "c.pdf"});
+    EXPECT_EQ(report.action, CommandLine::Action::ClassReport);
+    EXPECT_EQ(report.classRequest.server, uri);
+    EXPECT_EQ(report.classRequest.language, QStringLiteral("de"));
+    EXPECT_EQ(report.classRequest.pdfPath, QStringLiteral("c.pdf"));
+
+    const QStringList wrong[] = {
+        {"--class-init", uri, "--pdf", "c.pdf"},
+        {"--class-init", uri, "--class-report", "--class-server", uri, "--pdf", "c.pdf"},
+        {"--class-report", "--pdf", "c.pdf"},
+        {"--class-report", "--class-server", uri},
+        {"--class-server", uri, "--pdf", "c.pdf"},
+        {"--class-report", "--class-server", uri, "--pdf", "c.pdf", "--worksheet", "grid"},
+        {"--class-init"},
+    };
+    for (const QStringList &options : wrong) {
+        SCOPED_TRACE(options.join(' ').toStdString());
+        const CommandLine line = parse(options);
+        EXPECT_EQ(line.action, CommandLine::Action::Error);
+        EXPECT_FALSE(line.error.isEmpty());
+    }
+    for (const char *option : {"--class-init", "--class-report", "--class-server"}) {
+        EXPECT_TRUE(parse({"--help"}).helpText.contains(QLatin1String(option))) << option;
+        EXPECT_TRUE(CommandLine::usage().contains(QLatin1String(option))) << option;
+    }
+}

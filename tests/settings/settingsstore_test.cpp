@@ -162,3 +162,14 @@ TEST_F(Store, ChoiceFileHoldsOneTablePerLine)
         EXPECT_EQ(e.text(), "Cannot open file " + missing);
     }
 }
+
+// A class server is kept as read; without one no [CLASS] section is written (see above).
+TEST_F(Store, ClassServerIsReadAndWrittenBack)
+{
+    load("[CLASS]\r\nServer= postgresql://anna@school.example/class4b?sslmode=require \r\n");
+    EXPECT_EQ(settings.ClassServer, "postgresql://anna@school.example/class4b?sslmode=require");
+    writeBytes(path, "");
+    SettingsStore::save(ini, settings, 1, 0, background);
+    EXPECT_TRUE(fileBytes(path).endsWith("[CLASS]\r\nServer=postgresql://anna@school.example/class4b?sslmode=require\r\n"))
+        << fileBytes(path).toStdString();
+}
