@@ -95,7 +95,7 @@ BENCHMARK(EmptyDialogShown)->Unit(benchmark::kMillisecond);
 void PreviewWindowShown(benchmark::State &bench, Report report)
 {
     for (auto _ : bench) {
-        PreviewWindow preview(report);
+        PreviewWindow preview(report, Captions());
         preview.show();
         benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&preview));
         QCoreApplication::processEvents(); // the page is drawn
@@ -113,7 +113,7 @@ void reportFirstOfTheRun()
         QLabel label(QStringLiteral("Commencer à calculer"));
         label.setFont(QFont(QStringLiteral("Arial")));
         label.show();
-        QTest::qWaitForWindowExposed(&label);
+        benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&label));
     }
     QTemporaryDir dir;
     Report random(WorksheetLayouts::random(kHome));
@@ -126,9 +126,9 @@ void reportFirstOfTheRun()
     const double sheet = timer.nsecsElapsed() / 1e6;
     timer.restart();
     {
-        PreviewWindow preview(Report(WorksheetLayouts::tablesWithAnswers(kHome)));
+        PreviewWindow preview(Report(WorksheetLayouts::tablesWithAnswers(kHome)), Captions());
         preview.show();
-        QTest::qWaitForWindowExposed(&preview);
+        benchmark::DoNotOptimize(QTest::qWaitForWindowExposed(&preview));
         QCoreApplication::processEvents();
     }
     const double preview = timer.nsecsElapsed() / 1e6;
