@@ -41,9 +41,11 @@ QString accountName()
     }
     if (name.isEmpty())
         name = QDir::home().dirName();
+    // Cut to a name's length, without control characters.
     QList<uint> characters = tidy(name).toUcs4();
     characters.removeIf([](uint c) { return QChar::category(c) == QChar::Other_Control; });
-    name = tidy(QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), qMin<qsizetype>(characters.size(), kMaxNameLength)));
+    const qsizetype kept = qMin<qsizetype>(characters.size(), kMaxNameLength);
+    name = tidy(QString::fromUcs4(reinterpret_cast<const char32_t *>(characters.constData()), kept));
     return name.isEmpty() ? QStringLiteral("1") : name;
 }
 

@@ -17,6 +17,16 @@
 #include <QMenuBar>
 #include <QToolButton>
 
+namespace {
+
+// A name as a button or menu shows it: '&' would otherwise mark a shortcut letter.
+QString shown(const QString &name)
+{
+    return QString(name).replace(u'&', QStringLiteral("&&"));
+}
+
+} // namespace
+
 LearnerChooser::LearnerChooser(ProgramState &state, AnswerHistory &history, QMainWindow *window, Links links)
     : QObject(window), m_state(state), m_history(history), m_window(window), m_links(std::move(links))
 {
@@ -64,7 +74,7 @@ void LearnerChooser::LoadCaptions()
 void LearnerChooser::showName()
 {
     const QString name = m_state.settings.Learner.isEmpty() ? Learners::accountName() : m_state.settings.Learner;
-    m_button->setText(name + QStringLiteral(" \u25BE"));
+    m_button->setText(shown(name) + QStringLiteral(" \u25BE"));
     m_button->setAccessibleName(m_texts.text(u"vLearnerLbl") + u' ' + name);
     place();
 }
@@ -94,7 +104,7 @@ void LearnerChooser::openMenu()
     const QVector<Learner> learners = store.learners();
     QVector<Learner> others;
     for (const Learner &learner : learners) {
-        QAction *item = menu.addAction(learner.name);
+        QAction *item = menu.addAction(shown(learner.name));
         item->setCheckable(true);
         item->setChecked(learner.id == current->id);
         group->addAction(item);
@@ -105,12 +115,12 @@ void LearnerChooser::openMenu()
     }
     menu.addSeparator();
     connect(menu.addAction(m_texts.text(u"vLearnerAdd")), &QAction::triggered, this, [this] { add(); });
-    connect(menu.addAction(m_texts.text(u"vLearnerRename").arg(current->name)), &QAction::triggered, this,
+    connect(menu.addAction(m_texts.text(u"vLearnerRename").arg(shown(current->name))), &QAction::triggered, this,
             [this, learner = *current] { rename(learner); });
     QMenu *removeMenu = menu.addMenu(m_texts.text(u"vLearnerRemove"));
     removeMenu->setEnabled(!others.isEmpty());
     for (const Learner &learner : others)
-        connect(removeMenu->addAction(learner.name), &QAction::triggered, this, [this, learner] { remove(learner); });
+        connect(removeMenu->addAction(shown(learner.name)), &QAction::triggered, this, [this, learner] { remove(learner); });
     menu.exec(m_button->mapToGlobal(QPoint(0, m_button->height())));
 }
 
