@@ -68,22 +68,21 @@ int makeWeakSheet(const CommandLine::Worksheet &request, const DataFolders &fold
         return kFailed;
     }
     HistoryStore store;
-    if (!store.openForReading(historyPath)) {
+    const auto unreadable = [&] {
         errors << "quorvel: the answer history " << shownPath << " cannot be read: " << store.lastError()
                << "; it is left as it is\n";
         return kFailed;
-    }
+    };
+    if (!store.openForReading(historyPath))
+        return unreadable();
     const std::optional<qint64> learner = chooseLearner(store, request.learner, settings.Learner, errors);
     if (!learner)
         return kBadArguments;
     store.setCurrentLearner(*learner);
     bool readable = true;
     const QVector<AnswerRecord> records = store.records(0, &readable);
-    if (!readable) {
-        errors << "quorvel: the answer history " << shownPath << " cannot be read: " << store.lastError()
-               << "; it is left as it is\n";
-        return kFailed;
-    }
+    if (!readable)
+        return unreadable();
     if (records.isEmpty()) {
         errors << "quorvel: no answers are stored yet in " << shownPath
                << ": the weak-facts sheet is drawn from the answers given in the drill window\n";

@@ -17,29 +17,18 @@ constexpr double kFirstRow = 42;
 constexpr double kLastLine = 280; // the printable height ends at 287
 constexpr double kWeakLineHeight = 5.5;
 
-LayoutElement text(const QString &name, QRectF box, const QString &content, FontStyle font = {10},
-                   Alignment alignment = Alignment::Left, bool inTitleBlock = false)
-{
-    LayoutElement element;
-    element.name = name;
-    element.box = box;
-    element.font = font;
-    element.alignment = alignment;
-    element.inTitleBlock = inTitleBlock;
-    element.text = content;
-    return element;
-}
-
 PageLayout newPage(const Captions &texts, const QString &dateLabel, int number)
 {
     PageLayout page;
     page.name = QStringLiteral("ClassReport%1").arg(number);
     page.title = texts.text(u"vClassReportTitle");
     page.titleBlock = {QStringLiteral("TitleBand"), 22};
-    page.elements.push_back(text(QStringLiteral("Title"), QRectF(kLeft + 6, 12, 0, 6), texts.text(u"vClassReportTitle"),
-                                 {14, true, true}, Alignment::Left, true));
-    page.elements.push_back(text(QStringLiteral("QRDate"), QRectF(110, 12, 50, 5), dateLabel, {10}, Alignment::Right, true));
-    LayoutElement date = text(QStringLiteral("QRSysData1"), QRectF(161, 12, 0, 5), QString(), {10}, Alignment::Left, true);
+    page.elements.push_back(textElement(QStringLiteral("Title"), QRectF(kLeft + 6, 12, 0, 6),
+                                        texts.text(u"vClassReportTitle"), {14, true, true}, Alignment::Left, true));
+    page.elements.push_back(
+        textElement(QStringLiteral("QRDate"), QRectF(110, 12, 50, 5), dateLabel, {10}, Alignment::Right, true));
+    LayoutElement date =
+        textElement(QStringLiteral("QRSysData1"), QRectF(161, 12, 0, 5), QString(), {10}, Alignment::Left, true);
     date.kind = ElementKind::DateField;
     page.elements.push_back(date);
     return page;
@@ -47,17 +36,18 @@ PageLayout newPage(const Captions &texts, const QString &dateLabel, int number)
 
 void addHeader(PageLayout &page, const Captions &texts)
 {
-    page.elements.push_back(text(QStringLiteral("TablesAxis"), QRectF(kTablesLeft, 28, kTables * kCellWidth - 1, 5),
-                                 texts.text(u"vClassTablesLbl"), {8}, Alignment::Right));
+    page.elements.push_back(textElement(QStringLiteral("TablesAxis"),
+                                        QRectF(kTablesLeft, 28, kTables * kCellWidth - 1, 5),
+                                        texts.text(u"vClassTablesLbl"), {8}, Alignment::Right));
     const double y = kFirstRow - kRowHeight;
-    page.elements.push_back(text(QStringLiteral("LearnerHeader"), QRectF(kLeft, y, 0, 5), texts.text(u"vClassLearnerLbl"),
-                                 {10, true}));
+    page.elements.push_back(textElement(QStringLiteral("LearnerHeader"), QRectF(kLeft, y, 0, 5),
+                                        texts.text(u"vClassLearnerLbl"), {10, true}));
     for (int t = 1; t <= kTables; ++t)
-        page.elements.push_back(text(QStringLiteral("Table%1").arg(t),
-                                     QRectF(kTablesLeft + (t - 1) * kCellWidth, y, kCellWidth - 1.5, 5),
-                                     QString::number(t), {10, true}, Alignment::Right));
-    page.elements.push_back(text(QStringLiteral("AnswersHeader"), QRectF(kAnswersLeft, y, kAnswersWidth, 5),
-                                 texts.text(u"vClassAnswersLbl"), {10, true}, Alignment::Right));
+        page.elements.push_back(textElement(QStringLiteral("Table%1").arg(t),
+                                            QRectF(kTablesLeft + (t - 1) * kCellWidth, y, kCellWidth - 1.5, 5),
+                                            QString::number(t), {10, true}, Alignment::Right));
+    page.elements.push_back(textElement(QStringLiteral("AnswersHeader"), QRectF(kAnswersLeft, y, kAnswersWidth, 5),
+                                        texts.text(u"vClassAnswersLbl"), {10, true}, Alignment::Right));
 }
 
 // A long name is cut to what its column holds.
@@ -85,18 +75,21 @@ QList<Report> pages(const ClassSummary &summary, const Captions &texts, const QS
             y = kFirstRow;
         }
         ++row;
-        page.elements.push_back(text(QStringLiteral("Learner%1").arg(row), QRectF(kLeft, y, 0, 5), fitted(learner.name)));
+        page.elements.push_back(
+            textElement(QStringLiteral("Learner%1").arg(row), QRectF(kLeft, y, 0, 5), fitted(learner.name)));
         for (int t = 1; t <= kTables; ++t)
-            page.elements.push_back(text(QStringLiteral("Mastered%1x%2").arg(row).arg(t),
-                                         QRectF(kTablesLeft + (t - 1) * kCellWidth, y, kCellWidth - 1.5, 5),
-                                         QString::number(learner.mastered[size_t(t - 1)]), {10},
-                                         Alignment::Right));
-        page.elements.push_back(text(QStringLiteral("Answers%1").arg(row), QRectF(kAnswersLeft, y, kAnswersWidth, 5),
-                                     QString::number(learner.answers), {10}, Alignment::Right));
+            page.elements.push_back(textElement(QStringLiteral("Mastered%1x%2").arg(row).arg(t),
+                                                QRectF(kTablesLeft + (t - 1) * kCellWidth, y, kCellWidth - 1.5, 5),
+                                                QString::number(learner.mastered[size_t(t - 1)]), {10},
+                                                Alignment::Right));
+        page.elements.push_back(textElement(QStringLiteral("Answers%1").arg(row),
+                                            QRectF(kAnswersLeft, y, kAnswersWidth, 5), QString::number(learner.answers),
+                                            {10}, Alignment::Right));
         y += kRowHeight;
     }
     if (summary.rows.isEmpty()) {
-        page.elements.push_back(text(QStringLiteral("NoAnswers"), QRectF(kLeft, y, 0, 5), texts.text(u"vClassNoAnswers")));
+        page.elements.push_back(
+            textElement(QStringLiteral("NoAnswers"), QRectF(kLeft, y, 0, 5), texts.text(u"vClassNoAnswers")));
         y += kRowHeight;
     }
 
@@ -109,16 +102,17 @@ QList<Report> pages(const ClassSummary &summary, const Captions &texts, const QS
             y = 30;
         }
         y += 6;
-        page.elements.push_back(text(QStringLiteral("WeakestTitle"), QRectF(kLeft, y, 0, 6), texts.text(u"vClassWeakestTitle"),
-                                     {12, true}));
+        page.elements.push_back(textElement(QStringLiteral("WeakestTitle"), QRectF(kLeft, y, 0, 6),
+                                            texts.text(u"vClassWeakestTitle"), {12, true}));
         y += 8;
         int n = 0;
         for (const ClassSummary::WeakFact &fact : summary.weakest) {
             const QString exercise =
                 WeakFacts::line({fact.operation, fact.table, fact.multiplier}, divisionSign, true);
-            page.elements.push_back(text(QStringLiteral("Weak%1").arg(++n), QRectF(kLeft + 6, y, 0, 5),
-                                         texts.text(u"vClassWeakestLine")
-                                             .arg(exercise, QString::number(fact.misses), QString::number(fact.learners))));
+            page.elements.push_back(
+                textElement(QStringLiteral("Weak%1").arg(++n), QRectF(kLeft + 6, y, 0, 5),
+                            texts.text(u"vClassWeakestLine")
+                                .arg(exercise, QString::number(fact.misses), QString::number(fact.learners))));
             y += kWeakLineHeight;
         }
     }

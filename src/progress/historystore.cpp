@@ -159,7 +159,7 @@ bool HistoryStore::migrateToLearners(QSqlQuery &q)
     return false;
 }
 
-HistoryStore::OpenResult HistoryStore::open(const QString &path)
+void HistoryStore::startOpening(const QString &path)
 {
     disconnect();
     m_path = path;
@@ -167,6 +167,11 @@ HistoryStore::OpenResult HistoryStore::open(const QString &path)
     m_error.clear();
     m_damaged = false;
     m_hasLearners = false;
+}
+
+HistoryStore::OpenResult HistoryStore::open(const QString &path)
+{
+    startOpening(path);
     if (!QSqlDatabase::isDriverAvailable(kDriver)) {
         m_error = QStringLiteral("no SQLite driver");
         return OpenResult::Unavailable;
@@ -194,12 +199,7 @@ HistoryStore::OpenResult HistoryStore::open(const QString &path)
 
 bool HistoryStore::openForReading(const QString &path)
 {
-    disconnect();
-    m_path = path;
-    m_setAside.clear();
-    m_error.clear();
-    m_damaged = false;
-    m_hasLearners = false;
+    startOpening(path);
     if (!QFileInfo::exists(path)) {
         m_error = QStringLiteral("no such file");
         return false;

@@ -75,6 +75,7 @@ public:
     int schemaVersion() const;
 
 private:
+    void startOpening(const QString &path); // forgets the file opened before
     bool connect(const QString &path, bool readOnly = false);
     bool prepare();
     bool migrateToLearners(QSqlQuery &q);

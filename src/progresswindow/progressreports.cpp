@@ -21,61 +21,50 @@ constexpr double kTrendTop = 211;
 constexpr double kTrendHeight = 34;
 constexpr double kLegendTop = 248;
 
-LayoutElement text(const QString &name, QRectF box, const QString &content, FontStyle font = {10},
-                   Alignment alignment = Alignment::Left, bool inTitleBlock = false)
-{
-    LayoutElement element;
-    element.name = name;
-    element.box = box;
-    element.font = font;
-    element.alignment = alignment;
-    element.inTitleBlock = inTitleBlock;
-    element.text = content;
-    return element;
-}
-
 // A number or symbol right-aligned in one cell of a grid row.
 LayoutElement cell(const QString &name, double left, double top, const QString &content, bool bold = false)
 {
-    return text(name, QRectF(left, top, kCellWidth - 2, 5), content, {10, bold}, Alignment::Right);
+    return textElement(name, QRectF(left, top, kCellWidth - 2, 5), content, {10, bold}, Alignment::Right);
 }
 
 void addGrid(PageLayout &page, const ProgressMap &map, int op, const Captions &texts)
 {
     const double top = kGridTop[op];
     const QString prefix = op == 0 ? QStringLiteral("Multiply") : QStringLiteral("Divide");
-    page.elements.push_back(text(prefix + QStringLiteral("Title"), QRectF(kLeft, top, 0, 6),
-                                 texts.text(op == 0 ? u"vMultiplyGrid" : u"vDivideGrid"), {12, true}));
+    page.elements.push_back(textElement(prefix + QStringLiteral("Title"), QRectF(kLeft, top, 0, 6),
+                                        texts.text(op == 0 ? u"vMultiplyGrid" : u"vDivideGrid"), {12, true}));
     const double header = top + 8;
-    page.elements.push_back(text(prefix + QStringLiteral("Corner"), QRectF(kLeft, header, 0, 5),
-                                 texts.text(u"vRowsAxis") + QStringLiteral(" \u2193"), {8, true}));
-    page.elements.push_back(text(prefix + QStringLiteral("ColumnsAxis"), QRectF(kCellsLeft, top + 1, kTables * kCellWidth - 2, 5),
-                                 texts.text(u"vColumnsAxis") + QStringLiteral(" \u2192"), {9}, Alignment::Right));
+    page.elements.push_back(textElement(prefix + QStringLiteral("Corner"), QRectF(kLeft, header, 0, 5),
+                                        texts.text(u"vRowsAxis") + QStringLiteral(" \u2193"), {8, true}));
+    page.elements.push_back(
+        textElement(prefix + QStringLiteral("ColumnsAxis"), QRectF(kCellsLeft, top + 1, kTables * kCellWidth - 2, 5),
+                    texts.text(u"vColumnsAxis") + QStringLiteral(" \u2192"), {9}, Alignment::Right));
     for (int m = 1; m <= kTables; ++m)
         page.elements.push_back(cell(prefix + QStringLiteral("Col%1").arg(m), kCellsLeft + (m - 1) * kCellWidth, header,
                                      QString::number(m), true));
-    page.elements.push_back(text(prefix + QStringLiteral("TotalsHeader"), QRectF(kTotalsLeft, header, kTotalsWidth, 5),
-                                 texts.text(u"vTotalLbl"), {9, true}, Alignment::Right));
+    page.elements.push_back(textElement(prefix + QStringLiteral("TotalsHeader"),
+                                        QRectF(kTotalsLeft, header, kTotalsWidth, 5), texts.text(u"vTotalLbl"),
+                                        {9, true}, Alignment::Right));
     for (int t = 1; t <= kTables; ++t) {
         const double y = header + t * kRowHeight;
-        page.elements.push_back(text(prefix + QStringLiteral("Row%1").arg(t), QRectF(kLeft, y, 12, 5), QString::number(t),
-                                     {10, true}, Alignment::Right));
+        page.elements.push_back(textElement(prefix + QStringLiteral("Row%1").arg(t), QRectF(kLeft, y, 12, 5),
+                                            QString::number(t), {10, true}, Alignment::Right));
         for (int m = 1; m <= kTables; ++m)
             page.elements.push_back(cell(prefix + QStringLiteral("Cell%1x%2").arg(t).arg(m),
                                          kCellsLeft + (m - 1) * kCellWidth, y,
                                          MasteryLook::cellText(map.cells[op][t - 1][m - 1])));
         const TableTotals &totals = map.tables[op][t - 1];
-        page.elements.push_back(text(prefix + QStringLiteral("Total%1").arg(t), QRectF(kTotalsLeft, y, kTotalsWidth, 5),
-                                     QStringLiteral("%1 / %2").arg(totals.right).arg(totals.answers), {10},
-                                     Alignment::Right));
+        page.elements.push_back(
+            textElement(prefix + QStringLiteral("Total%1").arg(t), QRectF(kTotalsLeft, y, kTotalsWidth, 5),
+                        QStringLiteral("%1 / %2").arg(totals.right).arg(totals.answers), {10}, Alignment::Right));
     }
 }
 
 // The facts mastered day by day: two axes, the curve, the largest count and the first and last days.
 void addTrend(PageLayout &page, const MasteryTrend &trend, const Captions &texts)
 {
-    page.elements.push_back(text(QStringLiteral("TrendTitle"), QRectF(kLeft, kTrendTop, 0, 5), texts.text(u"vTrendTitle"),
-                                 {12, true}));
+    page.elements.push_back(textElement(QStringLiteral("TrendTitle"), QRectF(kLeft, kTrendTop, 0, 5),
+                                        texts.text(u"vTrendTitle"), {12, true}));
     const QRectF plot(kCellsLeft, kTrendTop + 9, kTotalsLeft + kTotalsWidth - kCellsLeft, kTrendHeight - 14);
     LayoutElement axes;
     axes.name = QStringLiteral("TrendAxes");
@@ -85,10 +74,12 @@ void addTrend(PageLayout &page, const MasteryTrend &trend, const Captions &texts
     int most = 1;
     for (int n : trend.mastered)
         most = qMax(most, n);
-    page.elements.push_back(text(QStringLiteral("TrendMost"), QRectF(kLeft, plot.top() - 2, plot.left() - kLeft - 2, 4),
-                                 QString::number(most), {8}, Alignment::Right));
-    page.elements.push_back(text(QStringLiteral("TrendZero"), QRectF(kLeft, plot.bottom() - 2, plot.left() - kLeft - 2, 4),
-                                 QStringLiteral("0"), {8}, Alignment::Right));
+    page.elements.push_back(textElement(QStringLiteral("TrendMost"),
+                                        QRectF(kLeft, plot.top() - 2, plot.left() - kLeft - 2, 4),
+                                        QString::number(most), {8}, Alignment::Right));
+    page.elements.push_back(textElement(QStringLiteral("TrendZero"),
+                                        QRectF(kLeft, plot.bottom() - 2, plot.left() - kLeft - 2, 4),
+                                        QStringLiteral("0"), {8}, Alignment::Right));
     const int days = int(trend.mastered.size());
     if (days == 0)
         return;
@@ -103,11 +94,11 @@ void addTrend(PageLayout &page, const MasteryTrend &trend, const Captions &texts
         curve.points = {curve.points[0] - QPointF(1, 0), curve.points[0] + QPointF(1, 0)};
     page.elements.push_back(curve);
     const QLocale locale;
-    page.elements.push_back(text(QStringLiteral("TrendFirst"), QRectF(plot.left(), plot.bottom() + 1, 0, 4),
-                                 locale.toString(trend.first, QLocale::ShortFormat), {8}));
-    page.elements.push_back(text(QStringLiteral("TrendLast"), QRectF(plot.left(), plot.bottom() + 1, plot.width(), 4),
-                                 locale.toString(trend.first.addDays(days - 1), QLocale::ShortFormat), {8},
-                                 Alignment::Right));
+    page.elements.push_back(textElement(QStringLiteral("TrendFirst"), QRectF(plot.left(), plot.bottom() + 1, 0, 4),
+                                        locale.toString(trend.first, QLocale::ShortFormat), {8}));
+    page.elements.push_back(
+        textElement(QStringLiteral("TrendLast"), QRectF(plot.left(), plot.bottom() + 1, plot.width(), 4),
+                    locale.toString(trend.first.addDays(days - 1), QLocale::ShortFormat), {8}, Alignment::Right));
 }
 
 } // namespace
@@ -118,26 +109,30 @@ Report map(const ProgressMap &map, const MasteryTrend &trend, const Captions &te
     PageLayout page;
     page.name = QStringLiteral("ProgressMap");
     page.titleBlock = {QStringLiteral("TitleBand"), 22};
-    page.elements.push_back(text(QStringLiteral("Title"), QRectF(kLeft, 12, 0, 6),
-                                 title + QStringLiteral(" - ") + periodName, {14, true, true},
-                                 Alignment::Left, true));
-    page.elements.push_back(text(QStringLiteral("QRDate"), QRectF(110, 12, 50, 5), dateLabel, {10}, Alignment::Right, true));
-    LayoutElement date = text(QStringLiteral("QRSysData1"), QRectF(161, 12, 0, 5), QString(), {10}, Alignment::Left, true);
+    page.elements.push_back(textElement(QStringLiteral("Title"), QRectF(kLeft, 12, 0, 6),
+                                        title + QStringLiteral(" - ") + periodName, {14, true, true}, Alignment::Left,
+                                        true));
+    page.elements.push_back(
+        textElement(QStringLiteral("QRDate"), QRectF(110, 12, 50, 5), dateLabel, {10}, Alignment::Right, true));
+    LayoutElement date =
+        textElement(QStringLiteral("QRSysData1"), QRectF(161, 12, 0, 5), QString(), {10}, Alignment::Left, true);
     date.kind = ElementKind::DateField;
     page.elements.push_back(date);
     if (map.answers == 0)
-        page.elements.push_back(text(QStringLiteral("NoHistory"), QRectF(kLeft, 24, 0, 5), texts.text(u"vNoHistory"), {9}));
+        page.elements.push_back(
+            textElement(QStringLiteral("NoHistory"), QRectF(kLeft, 24, 0, 5), texts.text(u"vNoHistory"), {9}));
     for (int op = 0; op < 2; ++op)
         addGrid(page, map, op, texts);
     addTrend(page, trend, texts);
     QStringList legend;
     for (Mastery m : {Mastery::Mastered, Mastery::Learning, Mastery::NeedsWork, Mastery::NotSeen})
         legend << MasteryLook::symbol(m) + QLatin1Char(' ') + texts.text(MasteryLook::nameKey(m));
-    page.elements.push_back(text(QStringLiteral("Legend"), QRectF(kLeft, kLegendTop, 0, 5), legend.join(QStringLiteral("     "))));
+    page.elements.push_back(
+        textElement(QStringLiteral("Legend"), QRectF(kLeft, kLegendTop, 0, 5), legend.join(QStringLiteral("     "))));
     const QStringList rule = MasteryLook::ruleText(texts, fluentMs).split(QLatin1Char('\n'));
     for (int i = 0; i < rule.size(); ++i)
-        page.elements.push_back(text(QStringLiteral("Rule%1").arg(i + 1), QRectF(kLeft, kLegendTop + 6 + i * 4, 0, 4),
-                                     rule.at(i), {8}));
+        page.elements.push_back(textElement(QStringLiteral("Rule%1").arg(i + 1),
+                                            QRectF(kLeft, kLegendTop + 6 + i * 4, 0, 4), rule.at(i), {8}));
     return Report(std::move(page));
 }
 

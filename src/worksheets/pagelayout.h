@@ -44,6 +44,20 @@ struct LayoutElement
     bool fitted() const { return box.width() <= 0; }
 };
 
+// A text box with its content, as the reports drawn in code lay them out.
+inline LayoutElement textElement(const QString &name, QRectF box, const QString &content, FontStyle font = {10},
+                                 Alignment alignment = Alignment::Left, bool inTitleBlock = false)
+{
+    LayoutElement element;
+    element.name = name;
+    element.box = box;
+    element.font = font;
+    element.alignment = alignment;
+    element.inTitleBlock = inTitleBlock;
+    element.text = content;
+    return element;
+}
+
 // The title block starts at the top and left margins and spans the printable width.
 struct TitleBlock
 {
