@@ -74,7 +74,9 @@ void LearnerChooser::LoadCaptions()
 void LearnerChooser::showName()
 {
     const QString name = m_state.settings.Learner.isEmpty() ? Learners::accountName() : m_state.settings.Learner;
-    m_button->setText(shown(name) + QStringLiteral(" \u25BE"));
+    // ▼, which the window's font has: a sign it lacks would make the first paint search the
+    // system's fonts for one that has it.
+    m_button->setText(shown(name) + QStringLiteral(" \u25BC"));
     m_button->setAccessibleName(m_texts.text(u"vLearnerLbl") + u' ' + name);
     place();
 }

@@ -31,7 +31,9 @@
 #include <QWindow>
 
 TFStart::TFStart(ProgramState &state, SoundService &sound, StartEnvironment environment)
-    : m_state(state), m_sound(sound), m_env(std::move(environment)), m_ui(std::make_unique<Controls>(this)),
+    : m_state(state), m_sound(sound), m_env(std::move(environment)), m_folders(m_env.folders()),
+      m_userFilesCopied(std::async(std::launch::async, [folders = m_folders] { CopyUserFiles(folders); })),
+      m_ui(std::make_unique<Controls>(this)),
       m_texts(Captions::designTime(CaptionSections::FStart))
 {
     setWindowTitle(QStringLiteral("Quorvel"));
@@ -100,9 +102,9 @@ void TFStart::FormCreate()
 {
     m_sound.setWelcomeSoundPending(true);
 
-    m_state.folders = m_env.folders();
+    m_state.folders = m_folders;
     m_ui->setPictures(m_state.folders); // installed with the shared data
-    CopyUserFiles(m_state.folders);
+    m_userFilesCopied.get();
     writeDefaultOperationLists(m_state.folders);
 
     const QString stored = SettingsStore::readLanguage(IniFile(settingsPath()));

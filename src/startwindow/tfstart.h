@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -101,6 +102,11 @@ private:
     ProgramState &m_state;
     SoundService &m_sound;
     StartEnvironment m_env;
+    DataFolders m_folders;
+    // The user files are copied on a worker thread while the controls are built (setting up the
+    // fonts takes most of that); the create step waits for the copy where it made it before, so
+    // the steps' order and their errors stay.
+    std::future<void> m_userFilesCopied;
     std::unique_ptr<Controls> m_ui;
     Links m_links;
     Captions m_texts;

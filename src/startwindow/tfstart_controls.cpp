@@ -4,6 +4,8 @@
 #include "helpviewer.h"
 #include "linklabel.h"
 #include "picturelabel.h"
+#include "svgiconengine.h"
+#include "svgpictures.h"
 #include "userinterface.h"
 
 #include <QAction>
@@ -205,14 +207,21 @@ void TFStart::Controls::buildHelpPanel()
 
 void TFStart::Controls::setPictures(const DataFolders &folders)
 {
-    using UserInterface::pictureIcon;
-    BitBtn3->setIcon(pictureIcon(folders, QStringLiteral("check")));
-    BitBtn4->setIcon(pictureIcon(folders, QStringLiteral("circular-arrow")));
-    BitBtn9->setIcon(pictureIcon(folders, QStringLiteral("lightbulb")));
-    BitBtn2->setIcon(pictureIcon(folders, QStringLiteral("calculator")));
-    BitBtn1->setIcon(pictureIcon(folders, QStringLiteral("cross")));
-    BitBtn5->setIcon(pictureIcon(folders, QStringLiteral("shapes")));
-    Image4->setPicture(pictureIcon(folders, QStringLiteral("logo")));
+    // Drawn on a worker thread while the other windows are built: the first paint copies them.
+    const qreal ratio = client->devicePixelRatioF();
+    std::vector<SvgPictures::Request> ahead;
+    const auto picture = [&](const char *name, QSize size) {
+        const QString path = UserInterface::picturePath(folders, QString::fromLatin1(name));
+        ahead.push_back({path, (QSizeF(size) * ratio).toSize()});
+        return QIcon(new SvgIconEngine(path));
+    };
+    const std::pair<QPushButton *, const char *> buttons[] = {{BitBtn3, "check"},      {BitBtn4, "circular-arrow"},
+                                                              {BitBtn9, "lightbulb"},  {BitBtn2, "calculator"},
+                                                              {BitBtn1, "cross"},      {BitBtn5, "shapes"}};
+    for (const auto &[button, name] : buttons)
+        button->setIcon(picture(name, button->iconSize()));
+    Image4->setPicture(picture("logo", Image4->size()));
+    SvgPictures::drawAhead(std::move(ahead));
     m_speakerPicture = UserInterface::picturePath(folders, QStringLiteral("speaker-on"));
 }
 

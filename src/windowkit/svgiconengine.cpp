@@ -1,13 +1,12 @@
 #include "svgiconengine.h"
 
+#include "svgpictures.h"
+
 #include <QApplication>
 #include <QFileInfo>
-#include <QImage>
-#include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 
 SvgIconEngine::SvgIconEngine(const QString &path) : m_path(path)
 {
@@ -20,19 +19,9 @@ QPixmap SvgIconEngine::pixmap(const QSize &size, QIcon::Mode mode, QIcon::State 
     QPixmap drawn;
     if (QPixmapCache::find(cacheKey, &drawn))
         return drawn;
-    QSvgRenderer renderer(m_path);
-    if (!renderer.isValid())
+    const QImage image = SvgPictures::drawn(m_path, size);
+    if (image.isNull())
         return drawn;
-    QSize shown = renderer.defaultSize();
-    if (!shown.isNull())
-        shown.scale(size, Qt::KeepAspectRatio);
-    if (shown.isEmpty())
-        return drawn;
-    QImage image(shown, QImage::Format_ARGB32_Premultiplied);
-    image.fill(0);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    painter.end();
     drawn = QPixmap::fromImage(image);
     if (mode != QIcon::Normal && qobject_cast<QApplication *>(QCoreApplication::instance())) {
         QStyleOption option(0);

@@ -47,7 +47,8 @@ dpkg-deb -x "$deb" "$work/root"
 program=$work/root/usr/lib/quorvel/quorvel
 needed=()
 for library in $(objdump -p "$program" | awk '$1 == "NEEDED" { print $2 }'); do
-    path=$(ldd "$program" | awk -v lib="$library" '$1 == lib { print $3 }')
+    # ldd names the dynamic loader (needed for thread-local storage) by its path alone.
+    path=$(ldd "$program" | awk -v lib="$library" '$1 == lib { print $3 } $1 ~ ("/" lib "$") { print $1 }')
     [ -n "$path" ] || { fail "$library is not found on this machine"; continue; }
     # By folder and name: with a merged /usr, dpkg may know the file under /lib or /usr/lib.
     needed+=("$(dpkg -S "*/$(basename "$(dirname "$path")")/$library" | head -n 1 | cut -d: -f1)")

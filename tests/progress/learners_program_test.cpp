@@ -96,13 +96,13 @@ TEST_F(TwoLearners, EachHasTheirOwnTicksAnswersAndMap)
     putUser("sys/choices.txt", "7\r\n");
     putUser("sys/Multable.ini", "[PRACTICE]\r\nLearner=Ann\r\n"); // set up before the first start
     start();
-    EXPECT_EQ(learnerButton()->text(), QString("Ann \u25BE"));
+    EXPECT_EQ(learnerButton()->text(), QString("Ann \u25BC"));
     answerOneRight();
 
     // A name taken (ignoring case and spaces) is refused with a message, and asked again.
     choose("Add a learner...", {}, [this] { typeNames({" ann ", "Ben"}); });
     EXPECT_EQ(messages, QStringList({"\"ann\" is already a learner's name."}));
-    EXPECT_EQ(learnerButton()->text(), QString("Ben \u25BE"));
+    EXPECT_EQ(learnerButton()->text(), QString("Ben \u25BC"));
     EXPECT_EQ(tickedTables(), QList<int>()); // a new learner has no tables yet
     EXPECT_FALSE(button("BitBtn2")->isEnabled());
     table(3)->click();
@@ -136,7 +136,7 @@ TEST_F(TwoLearners, EachHasTheirOwnTicksAnswersAndMap)
     EXPECT_TRUE(userFile("sys/Multable.ini").startsWith("[PRACTICE]\r\nLearner=Ben\r\nAdaptive=0\r\n[GLOBAL]"));
     program.reset();
     start();
-    EXPECT_EQ(learnerButton()->text(), QString("Ben \u25BE"));
+    EXPECT_EQ(learnerButton()->text(), QString("Ben \u25BC"));
     EXPECT_EQ(tickedTables(), QList<int>({3}));
 
     // Removing asks first, then removes that learner's answers; the one practising is not offered.

@@ -1,4 +1,5 @@
 #include "svgiconengine.h"
+#include "svgpictures.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,4 +37,31 @@ TEST(Pictures, AMissingFileGivesANullIcon)
     QIcon missing(new SvgIconEngine(QStringLiteral("/nonexistent/picture.svg")));
     EXPECT_TRUE(missing.isNull());
     EXPECT_TRUE(missing.pixmap(QSize(32, 32)).isNull());
+}
+
+// A picture drawn ahead on the worker is the one a request would draw, and a request of the same
+// file and size takes it rather than drawing again; other sizes and files are drawn on request.
+TEST(Pictures, PicturesDrawnAheadAreTakenByTheRequestsForThem)
+{
+    const QString check = QStringLiteral(QUORVEL_SOURCE_DIR "/data/pictures/check.svg");
+    const QString logo = QStringLiteral(QUORVEL_SOURCE_DIR "/data/pictures/logo.svg");
+    const QString missing = QStringLiteral("/nonexistent/picture.svg");
+    // Sizes no other test asks for: what is drawn ahead stays for the whole run.
+    const QSize icon(23, 23), banner(151, 39);
+    const QImage checkOnRequest = SvgPictures::drawn(check, icon);
+    const QImage logoOnRequest = SvgPictures::drawn(logo, banner);
+    ASSERT_FALSE(checkOnRequest.isNull());
+    ASSERT_NE(SvgPictures::drawn(check, icon).cacheKey(), checkOnRequest.cacheKey()); // drawn again
+
+    SvgPictures::drawAhead({{check, icon}, {missing, icon}, {logo, banner}});
+    const QImage checkAhead = SvgPictures::drawn(check, icon);
+    EXPECT_EQ(checkAhead, checkOnRequest);
+    EXPECT_EQ(SvgPictures::drawn(check, icon).cacheKey(), checkAhead.cacheKey());
+    const QImage logoAhead = SvgPictures::drawn(logo, banner);
+    EXPECT_EQ(logoAhead, logoOnRequest);
+    EXPECT_EQ(SvgPictures::drawn(logo, banner).cacheKey(), logoAhead.cacheKey());
+    EXPECT_TRUE(SvgPictures::drawn(missing, icon).isNull());
+
+    const QImage otherSize = SvgPictures::drawn(check, banner);
+    EXPECT_NE(SvgPictures::drawn(check, banner).cacheKey(), otherSize.cacheKey());
 }
