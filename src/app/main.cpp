@@ -13,6 +13,9 @@
 #include <QTextStream>
 
 #include <memory>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 namespace {
 
@@ -84,7 +87,11 @@ int main(int argc, char **argv)
     if (arguments.size() > 1)
         return runCommandLine(argc, argv, arguments);
 
+    // Fontconfig reads its configuration and font caches on a worker while Qt connects to the
+    // display; the start window's first text, which sets up Qt's fonts, then finds them loaded.
+    std::thread fontconfigLoad([] { FcInit(); });
     QApplication app(argc, argv);
+    fontconfigLoad.join();
     QApplication::setApplicationName(QStringLiteral("Quorvel"));
     QApplication::setOrganizationName(QStringLiteral("Quorvel"));
     // The desktop entry's name without ".desktop", so desktops match the windows to it.
