@@ -233,6 +233,10 @@ def main():
             command, is_painted, server = contenders[name]
             results[name].append(one_run(command, home, is_painted, server))
             shutil.rmtree(home, ignore_errors=True)
+            # The next start must not overlap the end of this program (its memory given back, its
+            # windows taken down by the X server): without this pause, whichever program followed
+            # the menu-bar window measured a few milliseconds slower.
+            time.sleep(0.5)
         line = "".join(f" {m:>10.1f} {p:>10.1f} {r:>9.1f}  " for m, p, r in (results[n][-1] for n in contenders))
         print(f"{run:>6}{line}", flush=True)
     medians = {name: [median([r[i] for r in results[name]]) for i in range(3)] for name in contenders}
