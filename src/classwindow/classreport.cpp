@@ -25,12 +25,7 @@ PageLayout newPage(const Captions &texts, const QString &dateLabel, int number)
     page.titleBlock = {QStringLiteral("TitleBand"), 22};
     page.elements.push_back(textElement(QStringLiteral("Title"), QRectF(kLeft + 6, 12, 0, 6),
                                         texts.text(u"vClassReportTitle"), {14, true, true}, Alignment::Left, true));
-    page.elements.push_back(
-        textElement(QStringLiteral("QRDate"), QRectF(110, 12, 50, 5), dateLabel, {10}, Alignment::Right, true));
-    LayoutElement date =
-        textElement(QStringLiteral("QRSysData1"), QRectF(161, 12, 0, 5), QString(), {10}, Alignment::Left, true);
-    date.kind = ElementKind::DateField;
-    page.elements.push_back(date);
+    addDateLine(page.elements, dateLabel);
     return page;
 }
 

@@ -112,12 +112,7 @@ Report map(const ProgressMap &map, const MasteryTrend &trend, const Captions &te
     page.elements.push_back(textElement(QStringLiteral("Title"), QRectF(kLeft, 12, 0, 6),
                                         title + QStringLiteral(" - ") + periodName, {14, true, true}, Alignment::Left,
                                         true));
-    page.elements.push_back(
-        textElement(QStringLiteral("QRDate"), QRectF(110, 12, 50, 5), dateLabel, {10}, Alignment::Right, true));
-    LayoutElement date =
-        textElement(QStringLiteral("QRSysData1"), QRectF(161, 12, 0, 5), QString(), {10}, Alignment::Left, true);
-    date.kind = ElementKind::DateField;
-    page.elements.push_back(date);
+    addDateLine(page.elements, dateLabel);
     if (map.answers == 0)
         page.elements.push_back(
             textElement(QStringLiteral("NoHistory"), QRectF(kLeft, 24, 0, 5), texts.text(u"vNoHistory"), {9}));

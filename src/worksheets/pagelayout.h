@@ -58,6 +58,18 @@ inline LayoutElement textElement(const QString &name, QRectF box, const QString 
     return element;
 }
 
+// The date line of a report's title block: the lead-in, right-aligned, before the date that is
+// filled in when the page is drawn.
+inline void addDateLine(std::vector<LayoutElement> &elements, const QString &dateLabel)
+{
+    elements.push_back(
+        textElement(QStringLiteral("QRDate"), QRectF(110, 12, 50, 5), dateLabel, {10}, Alignment::Right, true));
+    LayoutElement date =
+        textElement(QStringLiteral("QRSysData1"), QRectF(161, 12, 0, 5), QString(), {10}, Alignment::Left, true);
+    date.kind = ElementKind::DateField;
+    elements.push_back(date);
+}
+
 // The title block starts at the top and left margins and spans the printable width.
 struct TitleBlock
 {
